@@ -1,0 +1,59 @@
+#pragma once
+// Money: an exact fixed-point amount with four decimals, held as a signed
+// 64-bit count of ten-thousandths. Every amount the calculation stores goes
+// through this type, so sums and comparisons are exact to the last digit.
+
+#include <compare>
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+namespace fernmoor {
+
+/// Thrown when an amount leaves the 64-bit range. The calculation catches it
+/// and reports a wrong entry; it never escapes the engine.
+class MoneyOverflow : public std::overflow_error {
+public:
+    MoneyOverflow() : std::overflow_error("amount out of range") {}
+};
+
+class Money {
+public:
+    static constexpr std::int64_t Scale = 10000;
+
+    constexpr Money() = default;
+
+    /// The amount whose count of ten-thousandths is `units`.
+    static constexpr Money fromUnits(std::int64_t units) { return Money(units); }
+    /// A whole number of currency units.
+    static Money fromInteger(std::int64_t whole);
+    /// The nearest ten-thousandth to the exact value of `x`, halves to even;
+    /// nothing when `x` is not finite or out of range.
+    static std::optional<Money> tryFromDouble(double x);
+    /// As tryFromDouble, throwing MoneyOverflow instead of returning nothing.
+    static Money fromDouble(double x);
+
+    constexpr std::int64_t units() const { return units_; }
+    double toDouble() const;
+    /// Exact decimal text with four decimals, e.g. "-12.3400".
+    std::string toExactString() const;
+
+    Money operator-() const;
+    Money& operator+=(Money other);
+    Money& operator-=(Money other);
+    friend Money operator+(Money a, Money b) { return a += b; }
+    friend Money operator-(Money a, Money b) { return a -= b; }
+    /// Product rounded to four decimals, halves to even.
+    friend Money operator*(Money a, Money b);
+    friend Money operator*(Money a, std::int64_t factor);
+
+    friend constexpr auto operator<=>(Money, Money) = default;
+    friend constexpr bool operator==(Money, Money) = default;
+
+private:
+    constexpr explicit Money(std::int64_t units) : units_(units) {}
+    std::int64_t units_ = 0;
+};
+
+} // namespace fernmoor

@@ -1,0 +1,36 @@
+#pragma once
+// Calendar dates as whole day numbers (days since 1970-01-01), with the
+// month arithmetic payment schedules need.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace fernmoor {
+
+using DayNumber = std::int32_t;
+
+struct CalendarDate {
+    int year = 1970;
+    int month = 1; // 1..12
+    int day = 1;   // 1..31
+};
+
+/// The day number of a real calendar date, nothing for 30 February and the like.
+std::optional<DayNumber> DayNumberOf(CalendarDate date);
+CalendarDate CalendarDateOf(DayNumber day);
+
+/// `months` calendar months after `day`; a day that does not exist in the
+/// target month becomes that month's last day (31 January + 1 month is the
+/// end of February). Nothing when the result leaves the years 1..9999.
+std::optional<DayNumber> AddMonths(DayNumber day, int months);
+/// Nothing when the result leaves the years 1..9999.
+std::optional<DayNumber> AddDays(DayNumber day, int days);
+
+/// "YYYY-MM-DD".
+std::string IsoDateText(DayNumber day);
+/// Reads exactly "YYYY-MM-DD" of a real date.
+std::optional<DayNumber> ParseIsoDate(std::string_view text);
+
+} // namespace fernmoor

@@ -1,0 +1,40 @@
+#pragma once
+// Number <-> text conversions every window and report shares: display
+// patterns such as "###,,###.00", the plain number text of labels, the
+// leading-number reading of typed values and the 16-bit integer rounding.
+
+#include "money/Money.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace fernmoor {
+
+/// Formats `value` with a display pattern: "#" a digit shown only when
+/// significant, "0" a digit always shown, a comma among the integer digits
+/// turns on thousands grouping (a doubled comma acts as one), "." the decimal
+/// point. The value is rounded to the decimals shown, half away from zero, on
+/// its exact decimal value; a double is taken by its shortest round-trip text.
+/// A zero integer part with "#" digits prints nothing: 0 with "###.00" is ".00".
+std::string FormatNumber(double value, std::string_view pattern);
+std::string FormatNumber(Money value, std::string_view pattern);
+
+/// The standard number-to-text conversion of labels: a blank in front of a
+/// number that is not negative (" 5", "-5").
+std::string PlainNumberText(double value);
+
+/// The value of the leading number in `text`: blanks anywhere are skipped, an
+/// optional sign, digits and one decimal point are read, and anything else
+/// (a letter, a currency symbol, a thousands separator) ends the number.
+/// 0 when the text does not start with a number.
+double TextToNumber(std::string_view text);
+
+/// Nearest 16-bit integer, halves to even; nothing when out of range or NaN.
+std::optional<std::int16_t> ToInt16(double value);
+
+/// Nearest integer, halves to even (the 16-bit conversion without its range).
+double RoundHalfEven(double value);
+
+} // namespace fernmoor

@@ -1,0 +1,122 @@
+#include "TableTool.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+struct ToolRun {
+    int code;
+    std::string out;
+    std::string err;
+};
+
+ToolRun run(std::vector<std::string> arguments) {
+    std::ostringstream out, err;
+    int code = fernmoor::RunTableTool(arguments, out, err);
+    return {code, out.str(), err.str()};
+}
+
+bool contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+TEST(TableTool, JsonReproducesTheDefaultMortgage) {
+    ToolRun r = run({"--format", "json"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    for (const char* part : {
+             "\"periods_per_year\": 12,", "\"payments\": 300,", "\"row_count\": 301,",
+             "\"term_in_years\": 25,", "\"total_paid\": \"275258.5550\",",
+             "\"interest_savings\": 0,", "\"applied_extra_count\": 0,",
+             "\"InDays\": \"Normal\"", "\"PeriodicR\": \"0.0084375\"",
+             "\"NumPmtsYear\": \"          12\"", "\"InMonthPI\": \"     $917.53\"",
+             "\"EndMortYear\": \"       25.00\"", "\"TotSavd\": \"        $.00\"",
+             "[\"   1       1\", \"843.75\", \"73.78\", \"99,926.22\", \"843.75\", \"73.78\"]",
+             "\"total_row\": [\"Total:\", \"\", \"\", \"$.00\",",
+             "[\"1.0000\", \"1.0000\", \"843.7500\", \"73.7770\", \"99926.2230\""})
+        EXPECT_TRUE(contains(r.out, part)) << part;
+}
+
+TEST(TableTool, OptionsReachTheCalculation) {
+    ToolRun weekly = run({"--frequency", "1week", "--annual", "--format", "json"});
+    ASSERT_EQ(weekly.code, 0);
+    EXPECT_TRUE(contains(weekly.out, "\"payments\": 1270,"));
+    EXPECT_TRUE(contains(weekly.out, "\"row_count\": 24,"));
+    EXPECT_TRUE(contains(weekly.out, "\"EndMortYear\": \"       24.42\""));
+    EXPECT_TRUE(contains(weekly.out, "[\"  25\","));
+
+    ToolRun loan = run({"--principal", "20000", "--months=50", "--format", "json"});
+    ASSERT_EQ(loan.code, 0);
+    EXPECT_TRUE(contains(loan.out, "\"payments\": 50,"));
+    EXPECT_TRUE(contains(loan.out, "\"EndMortYear\": \"       50.00\""));
+
+    ToolRun dated = run({"--first-date", "2023-01-31", "--format", "json"});
+    EXPECT_TRUE(contains(dated.out, "[\"2023-01-31\","));
+    EXPECT_TRUE(contains(dated.out, "[\"2023-02-28\","));
+
+    ToolRun extra = run({"--extra", "3=10000", "--extra", "5=2000.50", "--format", "json"});
+    ASSERT_EQ(extra.code, 0);
+    EXPECT_TRUE(contains(extra.out, "\"applied_extra_count\": 2,"));
+
+    ToolRun days = run({"--frequency", "2weeks", "--days", "360", "--format", "json"});
+    EXPECT_TRUE(contains(days.out, "\"InDays\": \"360\""));
+}
+
+TEST(TableTool, FailedCalculationPrintsTheMessageAndWhatWasShown) {
+    ToolRun zeroRate = run({"--rate", "0", "--format", "json"});
+    EXPECT_EQ(zeroRate.code, 1);
+    EXPECT_EQ(zeroRate.out, "{\"error\": \"Wrong entry, try again\", \"results\": "
+                            "{\"InDays\": \"Normal\", \"PeriodicR\": \"0\"}}\n");
+    ToolRun tooLong = run({"--years", "41", "--format", "json"});
+    EXPECT_EQ(tooLong.code, 1);
+    EXPECT_EQ(tooLong.out, "{\"error\": \"Wrong entry, 40 Years limit.\", \"results\": {}}\n");
+    ToolRun text = run({"--principal", "0"});
+    EXPECT_EQ(text.code, 1);
+    EXPECT_TRUE(contains(text.out, "Wrong entry, try again"));
+}
+
+TEST(TableTool, BadArgumentsGetTheUsageAndExitTwo) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--principal", "abc"}, {"--principal"},           {"--rate", "1,5"},
+        {"--frequency", "daily"}, {"--days", "300"},       {"--format", "xml"},
+        {"--years", "5", "--months", "60"},                {"--first-date", "2023-02-30"},
+        {"--extra", "26=100"},  {"--extra", "3"},          {"--extra", "3=-5"},
+        {"--bogus"},            {"stray"},                 {"--principal", "1e400"},
+    };
+    for (const auto& arguments : bad) {
+        ToolRun r = run(arguments);
+        EXPECT_EQ(r.code, 2) << arguments[0];
+        EXPECT_TRUE(contains(r.err, "usage: fernmoor-table")) << arguments[0];
+        EXPECT_TRUE(r.out.empty());
+    }
+    EXPECT_TRUE(contains(run({"--extra", "26=100"}).err, " Year number does not exist."));
+    EXPECT_EQ(run({"--help"}).code, 0);
+}
+
+TEST(TableTool, CsvIsPlainNumbers) {
+    ToolRun r = run({"--format", "csv"});
+    ASSERT_EQ(r.code, 0);
+    std::istringstream lines(r.out);
+    std::string header, first;
+    std::getline(lines, header);
+    std::getline(lines, first);
+    EXPECT_EQ(header, "Payment,Year,Interest,Principal,Balance,Cumulative Interest,Cumulative "
+                      "Principal\r");
+    EXPECT_EQ(first, "1,1,843.75,73.78,99926.22,843.75,73.78\r");
+    int rows = 0;
+    for (std::string line; std::getline(lines, line);)
+        ++rows;
+    EXPECT_EQ(rows, 299);
+}
+
+TEST(TableTool, TextListsResultsTableTotalsAndAdditionalPayments) {
+    ToolRun r = run({"--annual", "--extra", "2=5000"});
+    ASSERT_EQ(r.code, 0);
+    EXPECT_TRUE(contains(r.out, "Principal + interest payment       $917.53"));
+    EXPECT_TRUE(contains(r.out, " Payment  Year"));
+    EXPECT_TRUE(contains(r.out, "Total:"));
+    EXPECT_TRUE(contains(r.out, "Additional  Payments     Applied\n\n Year     2"));
+}
+
+} // namespace

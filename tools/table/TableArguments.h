@@ -1,0 +1,31 @@
+#pragma once
+// Command-line arguments of fernmoor-table, read into the calculation's input.
+
+#include "Schedule.h"
+#include "TablePresentation.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace fernmoor {
+
+enum class OutputFormat { Text, Csv, Json };
+
+struct TableRequest {
+    ScheduleInput input;
+    PresentationOptions presentation;
+    OutputFormat format = OutputFormat::Text;
+    bool helpRequested = false;
+};
+
+struct ParsedArguments {
+    std::optional<TableRequest> request;
+    std::string error; ///< why the arguments were refused
+};
+
+ParsedArguments ParseTableArguments(const std::vector<std::string>& arguments);
+
+extern const char* const TableUsage;
+
+} // namespace fernmoor

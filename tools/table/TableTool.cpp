@@ -1,0 +1,219 @@
+#include "TableTool.h"
+
+#include "NumberFormat.h"
+#include "TableArguments.h"
+#include "TextAlign.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <ostream>
+
+namespace fernmoor {
+
+namespace {
+
+constexpr std::array<const char*, 5> FigureHeaders{"Interest Payment", "Principal Payment",
+                                                   "Remaining Balance", "Cumulative Interest",
+                                                   "Cumulative Principal"};
+
+std::string jsonString(std::string_view text) {
+    std::string out = "\"";
+    for (char c : text) {
+        switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default:
+            if (static_cast<unsigned char>(c) < 0x20) {
+                char buffer[8];
+                std::snprintf(buffer, sizeof buffer, "\\u%04x", c);
+                out += buffer;
+            } else {
+                out += c;
+            }
+        }
+    }
+    return out + "\"";
+}
+
+template <class Number> std::string jsonNumber(Number value) {
+    std::array<char, 64> buffer{};
+    auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    if (ec != std::errc() || !std::isfinite(value))
+        return "null";
+    return std::string(buffer.data(), end);
+}
+
+template <class Cells> std::string jsonArray(const Cells& cells) {
+    std::string out = "[";
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        out += (i ? ", " : "") + jsonString(cells[i]);
+    return out + "]";
+}
+
+// The result cells in the order the window fills them; empty ones left out.
+std::vector<std::pair<const char*, std::string>> shownCells(const ResultCells& c) {
+    std::vector<std::pair<const char*, std::string>> all{
+        {"InDays", c.InDays},          {"PeriodicR", c.PeriodicR},
+        {"NumPmtsYear", c.NumPmtsYear}, {"InMonthPI", c.InMonthPI},
+        {"EndMortYear", c.EndMortYear}, {"AllPayments", c.AllPayments},
+        {"TotSavd", c.TotSavd}};
+    std::erase_if(all, [](const auto& cell) { return cell.second.empty(); });
+    return all;
+}
+
+std::string jsonResults(const ResultCells& cells) {
+    std::string out = "{";
+    bool first = true;
+    for (const auto& [name, text] : shownCells(cells)) {
+        out += (first ? "" : ", ") + jsonString(name) + ": " + jsonString(text);
+        first = false;
+    }
+    return out + "}";
+}
+
+const char* errorMessage(CalculationError error) {
+    return error == CalculationError::TermLimit ? TermLimitMessage : WrongEntryMessage;
+}
+
+void writeJson(std::ostream& out, const ScheduleResult& result, const TablePresentation& shown) {
+    if (!result.succeeded()) {
+        out << "{\"error\": " << jsonString(errorMessage(result.error))
+            << ", \"results\": " << jsonResults(shown.cells) << "}\n";
+        return;
+    }
+    out << "{\n";
+    out << "  \"periods_per_year\": " << result.periodsPerYear << ",\n";
+    out << "  \"payment\": " << jsonNumber(result.payment) << ",\n";
+    out << "  \"payments\": " << result.paymentsRecorded << ",\n";
+    out << "  \"row_count\": " << result.rowCount << ",\n";
+    out << "  \"term_in_years\": " << jsonNumber(result.termInYears) << ",\n";
+    out << "  \"total_paid\": " << jsonString(result.totalPaid.toExactString()) << ",\n";
+    out << "  \"interest_savings\": " << jsonNumber(result.interestSavings) << ",\n";
+    out << "  \"applied_extra_count\": " << result.appliedExtraCount << ",\n";
+    out << "  \"results\": " << jsonResults(shown.cells) << ",\n";
+    out << "  \"grid\": [";
+    for (std::size_t i = 0; i < shown.rows.size(); ++i)
+        out << (i ? ",\n    " : "\n    ") << jsonArray(shown.rows[i]);
+    out << "\n  ],\n";
+    out << "  \"total_row\": " << jsonArray(shown.totalRow.cells) << ",\n";
+    out << "  \"schedule\": [";
+    for (int k = 1; k <= result.gridRows; ++k) {
+        std::array<std::string, 8> cells;
+        for (int c = 0; c < 8; ++c)
+            cells[c] = result.schedule[k][c].toExactString();
+        out << (k > 1 ? ",\n    " : "\n    ") << jsonArray(cells);
+    }
+    out << "\n  ]\n}\n";
+}
+
+void writeCsv(std::ostream& out, const ScheduleResult& result, const ScheduleInput& input) {
+    const bool perPayment = input.tableKind == TableKind::PerPayment;
+    if (input.showDates)
+        out << "Date";
+    else
+        out << (perPayment ? "Payment,Year" : "Year");
+    out << ",Interest,Principal,Balance,Cumulative Interest,Cumulative Principal\r\n";
+    for (int k = 1; k <= result.gridRows; ++k) {
+        const ScheduleRow& row = result.schedule[k];
+        if (input.showDates)
+            out << IsoDateText(static_cast<DayNumber>(row[ColDate].units() / Money::Scale));
+        else if (perPayment)
+            out << FormatNumber(row[ColNumber], "0") << ',' << FormatNumber(row[ColTermYear], "0");
+        else
+            out << FormatNumber(row[ColNumber], "0");
+        for (int c = ColInterest; c <= ColCumulativePrincipal; ++c)
+            out << ',' << FormatNumber(row[c], "0.00");
+        out << "\r\n";
+    }
+}
+
+void writeText(std::ostream& out, const ScheduleResult& result, const ScheduleInput& input,
+               const TablePresentation& shown, const PresentationOptions& options) {
+    const bool months = options.termUnit == TermUnit::Months;
+    const std::vector<std::pair<const char*, const char*>> labels{
+        {"InDays", "Days in year"},
+        {"PeriodicR", "Interest rate factor"},
+        {"NumPmtsYear", "Payments each year"},
+        {"InMonthPI", "Principal + interest payment"},
+        {"EndMortYear", months ? "Months to final payment" : "Years to final payment"},
+        {"AllPayments", "Total paid"},
+        {"TotSavd", "Total interest savings"}};
+    out << "Principal " << options.currencySymbol << FormatNumber(input.principal, "###,,###.00")
+        << "  rate " << FormatNumber(input.ratePercent, "0.000") << "%  compounding"
+        << input.compoundingEntry << "  payments" << input.frequencyEntry << "\n\n";
+    for (const auto& [name, text] : shownCells(shown.cells)) {
+        for (const auto& [key, label] : labels) {
+            if (std::string_view(key) == name)
+                out << RightAlign(label, 30) << "  " << text << "\n";
+        }
+    }
+    if (!result.succeeded()) {
+        out << "\n" << errorMessage(result.error) << "\n";
+        return;
+    }
+    // Column widths fit the widest cell; figures align right.
+    std::array<int, 6> width{};
+    auto widen = [&](const GridLine& line) {
+        for (int c = 0; c < 6; ++c)
+            width[c] = std::max(width[c], CharacterCount(line[c]));
+    };
+    GridLine header{shown.firstColumnHeader, FigureHeaders[0], FigureHeaders[1],
+                    FigureHeaders[2],        FigureHeaders[3], FigureHeaders[4]};
+    widen(header);
+    for (const GridLine& row : shown.rows)
+        widen(row);
+    widen(shown.totalRow.cells);
+    auto line = [&](const GridLine& cells) {
+        std::string text = cells[0] + std::string(width[0] - CharacterCount(cells[0]), ' ');
+        for (int c = 1; c < 6; ++c)
+            text += "  " + RightAlign(cells[c], width[c]);
+        out << text << "\n";
+    };
+    out << "\n";
+    line(header);
+    for (const GridLine& row : shown.rows)
+        line(row);
+    out << "\n";
+    line(shown.totalRow.cells);
+    if (!shown.extraReportText.empty()) {
+        std::string listing = shown.extraReportText;
+        for (std::size_t p; (p = listing.find("\r\n")) != std::string::npos;)
+            listing.replace(p, 2, "\n");
+        out << "\n" << listing;
+    }
+}
+
+} // namespace
+
+int RunTableTool(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+    ParsedArguments parsed = ParseTableArguments(arguments);
+    if (!parsed.request) {
+        err << "fernmoor-table: " << parsed.error << "\n" << TableUsage;
+        return 2;
+    }
+    const TableRequest& request = *parsed.request;
+    if (request.helpRequested) {
+        out << TableUsage;
+        return 0;
+    }
+    const ScheduleResult result = CalculateSchedule(request.input);
+    const TablePresentation shown = PresentSchedule(result, request.input, request.presentation);
+    switch (request.format) {
+    case OutputFormat::Json: writeJson(out, result, shown); break;
+    case OutputFormat::Csv:
+        if (result.succeeded())
+            writeCsv(out, result, request.input);
+        else
+            err << errorMessage(result.error) << "\n";
+        break;
+    case OutputFormat::Text: writeText(out, result, request.input, shown, request.presentation); break;
+    }
+    return result.succeeded() ? 0 : 1;
+}
+
+} // namespace fernmoor
