@@ -33,7 +33,9 @@ std::optional<FrequencyRule> FrequencyRuleOf(std::string_view entry, const DayCo
     return std::nullopt;
 }
 
-float AnnualRateFraction(double ratePercent) { return static_cast<float>(ratePercent / 100); }
+float AnnualRateFraction(double ratePercent) {
+    return static_cast<float>(ratePercent / 100);
+}
 
 double MonthlyRate(float rateFraction, int compoundingPeriods) {
     double n = compoundingPeriods;
@@ -45,6 +47,8 @@ double PeriodicRate(float rateFraction, int compoundingPeriods, double ratePerio
     return std::pow(1 + rateFraction / n, n / ratePeriods) - 1;
 }
 
-double Round8(double x) { return TextToNumber(FormatNumber(x, "#.########")); }
+double Round8(double x) {
+    return TextToNumber(FormatNumber(x, "#.########"));
+}
 
 } // namespace fernmoor

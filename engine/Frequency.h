@@ -24,11 +24,11 @@ enum class DateUnit { Month, Day };
 /// One row of the payment frequency table.
 struct FrequencyRule {
     std::string_view entry;
-    int periodsPerYear = 0;   ///< payments per year
-    double ratePeriods = 0;   ///< rate periods per year (day-count dependent for weeks)
-    int shareMultiplier = 1;  ///< payment = monthly payment x multiplier / divisor
+    int periodsPerYear = 0;  ///< payments per year
+    double ratePeriods = 0;  ///< rate periods per year (day-count dependent for weeks)
+    int shareMultiplier = 1; ///< payment = monthly payment x multiplier / divisor
     int shareDivisor = 1;
-    int loopPeriods = 0;      ///< upper bound of payments per year of term
+    int loopPeriods = 0;          ///< upper bound of payments per year of term
     bool usesMonthlyRate = false; ///< interest at the monthly rate, else the periodic one
     bool daysLabelNormal = false; ///< the days-in-year label reads "Normal"
     DateUnit dateUnit = DateUnit::Month;

@@ -156,8 +156,7 @@ void Calculation::run() {
 }
 
 // Generates the payments into the schedule; returns the last row written.
-int Calculation::generatePayments(const FrequencyRule& rule, double payment,
-                                  double scheduleRate) {
+int Calculation::generatePayments(const FrequencyRule& rule, double payment, double scheduleRate) {
     const int periodsPerYear = rule.periodsPerYear;
     const int bound = toInt16(in_.termYears.toDouble() * rule.loopPeriods);
     const bool perPayment = in_.tableKind == TableKind::PerPayment;
@@ -269,7 +268,8 @@ int Calculation::foldIntoYears(int lastRow) {
         if (in_.showDates) {
             if (!in_.firstPayDate)
                 throw WrongEntry{};
-            r[ColDate] = Money::fromInteger(checkedDate(AddMonths(*in_.firstPayDate, 12 * (y - 1))));
+            r[ColDate] =
+                Money::fromInteger(checkedDate(AddMonths(*in_.firstPayDate, 12 * (y - 1))));
         } else {
             r[ColNumber] = Money::fromInteger(y);
         }

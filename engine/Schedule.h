@@ -9,8 +9,8 @@
 // shared/ (formatting and the window-independent presentation), ui/ (the Qt
 // layer), app/ (start-up, settings, windows).
 
-#include "DayCount.h"
 #include "Dates.h"
+#include "DayCount.h"
 #include "money/Money.h"
 
 #include <array>
@@ -25,14 +25,14 @@ constexpr int MaxYearRow = 45;
 
 /// Columns of a schedule row.
 enum ScheduleColumn {
-    ColTermYear = 0,       ///< year of the term (per-payment tables without dates)
-    ColNumber = 1,         ///< payment number, or year number in yearly tables
+    ColTermYear = 0, ///< year of the term (per-payment tables without dates)
+    ColNumber = 1,   ///< payment number, or year number in yearly tables
     ColInterest = 2,
     ColPrincipal = 3,
     ColBalance = 4,
     ColCumulativeInterest = 5,
     ColCumulativePrincipal = 6,
-    ColDate = 7,           ///< day number of the payment (or of the year's first payment)
+    ColDate = 7, ///< day number of the payment (or of the year's first payment)
 };
 
 using ScheduleRow = std::array<Money, 8>;
@@ -88,8 +88,8 @@ struct ScheduleResult {
     // RatesKnown
     double monthlyRate = 0;
     double periodicRate = 0;
-    std::string daysInYearText;  ///< "Normal", the day count, or 365.25
-    std::string rateFactorText;  ///< the unrounded periodic rate, "0.########"
+    std::string daysInYearText; ///< "Normal", the day count, or 365.25
+    std::string rateFactorText; ///< the unrounded periodic rate, "0.########"
 
     // PaymentKnown
     int periodsPerYear = 0;
@@ -102,7 +102,7 @@ struct ScheduleResult {
     float termInYears = 0;    ///< payments recorded / payments per year, single precision
 
     // TableReady
-    std::vector<ScheduleRow> schedule; ///< rows 0..gridRows; row 0 stays zero
+    std::vector<ScheduleRow> schedule;   ///< rows 0..gridRows; row 0 stays zero
     std::vector<ScheduleRow> yearTotals; ///< rows 0..45 (yearly tables only)
     int gridRows = 0;
     int rowCount = 0; ///< 0 = no current results

@@ -14,8 +14,12 @@ FilteredKey filter(std::int16_t code, bool allowPoint) {
 
 } // namespace
 
-FilteredKey DecimalKeyFilter(std::int16_t code) { return filter(code, true); }
+FilteredKey DecimalKeyFilter(std::int16_t code) {
+    return filter(code, true);
+}
 
-FilteredKey DigitKeyFilter(std::int16_t code) { return filter(code, false); }
+FilteredKey DigitKeyFilter(std::int16_t code) {
+    return filter(code, false);
+}
 
 } // namespace fernmoor

@@ -18,8 +18,8 @@ struct Decimal {
 
 Decimal decimalOf(double value) {
     std::array<char, 400> buffer{};
-    auto [end, ec] =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed);
+    auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                   std::chars_format::fixed);
     std::string_view text(buffer.data(), ec == std::errc() ? end - buffer.data() : 0);
     Decimal d;
     if (!text.empty() && text.front() == '-') {
@@ -47,8 +47,8 @@ Decimal decimalOf(Money value) {
 }
 
 struct Pattern {
-    int minIntegerDigits = 0;  // "0" places before the point
-    bool grouping = false;     // a comma among the integer places
+    int minIntegerDigits = 0; // "0" places before the point
+    bool grouping = false;    // a comma among the integer places
     bool hasPoint = false;
     int minFractionDigits = 0; // "0" places after the point
     int maxFractionDigits = 0; // all places after the point

@@ -10,7 +10,9 @@ namespace {
 constexpr const char* AmountPattern = "####,,###.00";
 constexpr const char* TotalPattern = "###,,###.00";
 
-DayNumber dayOf(Money cell) { return static_cast<DayNumber>(cell.units() / Money::Scale); }
+DayNumber dayOf(Money cell) {
+    return static_cast<DayNumber>(cell.units() / Money::Scale);
+}
 
 // Years that hold a listed amount: every started year counts.
 int startedYears(float termInYears) {
@@ -37,7 +39,8 @@ GridLine tableLine(const ScheduleRow& row, const ScheduleInput& input,
 void listExtraPayments(TablePresentation& out, const ScheduleResult& result,
                        const ExtraPaymentTable& extras) {
     const int headingRow = result.gridRows + 4;
-    out.extraListing.push_back({headingRow, {"Additional ", "Payments  ", "Applied  ", "", "", ""}});
+    out.extraListing.push_back(
+        {headingRow, {"Additional ", "Payments  ", "Applied  ", "", "", ""}});
     out.extraReportText = "Additional  Payments     Applied\r\n\r\n";
     int gridRow = result.gridRows + 6;
     const int years = std::min(startedYears(result.termInYears), MaxYearRow);

@@ -4,7 +4,9 @@ namespace fernmoor {
 
 namespace {
 
-bool isContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+bool isContinuationByte(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
 
 // Byte length of the first `count` code points of `text`.
 std::size_t prefixBytes(std::string_view text, int count) {

@@ -62,8 +62,7 @@ std::optional<Money> Money::tryFromDouble(double x) {
         tieBreak = 0;
     }
     const bool odd = (units % 2) != 0;
-    const bool up =
-        fraction > 0.5 || (fraction == 0.5 && (tieBreak > 0 || (tieBreak == 0 && odd)));
+    const bool up = fraction > 0.5 || (fraction == 0.5 && (tieBreak > 0 || (tieBreak == 0 && odd)));
     if (up && __builtin_add_overflow(units, 1, &units))
         return std::nullopt;
     return Money(units);
@@ -82,8 +81,8 @@ double Money::toDouble() const {
 }
 
 std::string Money::toExactString() const {
-    std::uint64_t magnitude = units_ < 0 ? 0 - static_cast<std::uint64_t>(units_)
-                                         : static_cast<std::uint64_t>(units_);
+    std::uint64_t magnitude =
+        units_ < 0 ? 0 - static_cast<std::uint64_t>(units_) : static_cast<std::uint64_t>(units_);
     std::string fraction = std::to_string(magnitude % Scale);
     fraction.insert(0, 4 - fraction.size(), '0');
     return (units_ < 0 ? "-" : "") + std::to_string(magnitude / Scale) + "." + fraction;

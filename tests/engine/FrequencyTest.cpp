@@ -18,9 +18,8 @@ TEST(Frequency, RateFractionIsHeldInSinglePrecision) {
 
 TEST(Frequency, MonthlyRatesOfEveryCompoundingAt10125) {
     const std::pair<std::string_view, double> cases[] = {
-        {"      Monthly", 0.0084375},   {"    Bimonthly", 0.0084022},
-        {"    Quarterly", 0.00833277},  {"   Semiannual", 0.00826484},
-        {"       Annual", 0.00806954},
+        {"      Monthly", 0.0084375},  {"    Bimonthly", 0.0084022},  {"    Quarterly", 0.00833277},
+        {"   Semiannual", 0.00826484}, {"       Annual", 0.00806954},
     };
     for (const auto& [entry, expected] : cases) {
         auto n = CompoundingPeriodsOf(entry);
@@ -37,16 +36,21 @@ TEST(Frequency, PeriodicRatesFor365Days) {
         double expected;
     };
     const Case cases[] = {
-        {"      Monthly", "  Semimonthly", 0.00420989},  {"      Monthly", "      2 Weeks", 0.00387476},
-        {"      Monthly", "      1 Week", 0.00193551},   {"   Semiannual", "  Semimonthly", 0.00412392},
-        {"   Semiannual", "      2 Weeks", 0.00379564},  {"   Semiannual", "      1 Week", 0.00189602},
-        {"      Monthly", " Biweekly(Acc)", 0.00387476}, {"      Monthly", "   Weekly(Acc)", 0.00193551},
+        {"      Monthly", "  Semimonthly", 0.00420989},
+        {"      Monthly", "      2 Weeks", 0.00387476},
+        {"      Monthly", "      1 Week", 0.00193551},
+        {"   Semiannual", "  Semimonthly", 0.00412392},
+        {"   Semiannual", "      2 Weeks", 0.00379564},
+        {"   Semiannual", "      1 Week", 0.00189602},
+        {"      Monthly", " Biweekly(Acc)", 0.00387476},
+        {"      Monthly", "   Weekly(Acc)", 0.00193551},
         {"      Monthly", "      Monthly", 0.0084375},
     };
     for (const Case& c : cases) {
         auto rule = FrequencyRuleOf(c.frequency, days);
         ASSERT_TRUE(rule.has_value()) << c.frequency;
-        double rate = PeriodicRate(Rate10125, *CompoundingPeriodsOf(c.compounding), rule->ratePeriods);
+        double rate =
+            PeriodicRate(Rate10125, *CompoundingPeriodsOf(c.compounding), rule->ratePeriods);
         EXPECT_EQ(Round8(rate), c.expected) << c.compounding << c.frequency;
     }
 }

@@ -27,20 +27,19 @@ TEST_P(MoneyFromDouble, RoundsToNearestTenThousandthHalvesToEven) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MoneyFromDouble,
-    testing::Values(
-        FromDoubleCase{"whole", 100000.0, 1000000000},
-        FromDoubleCase{"four_decimals", 10.125, 101250},
-        // 1/32 and 3/32 are exact binary halves of a ten-thousandth: ties to even.
-        FromDoubleCase{"exact_tie_down_to_even", 0.03125, 312},
-        FromDoubleCase{"exact_tie_up_to_even", 0.09375, 938},
-        FromDoubleCase{"negative_exact_tie", -0.03125, -312},
-        // The double product lands on 66912.5 while the exact value is above it.
-        FromDoubleCase{"product_rounding_error_decides", 0.00669125 * 1000, 66913},
-        FromDoubleCase{"just_below_half", 0.00004999, 0},
-        FromDoubleCase{"negative", -73.77696, -737770},
-        // -73.77695 is stored a little above -73.77695: no tie, rounds toward it.
-        FromDoubleCase{"binary_value_not_a_tie", -73.77695, -737769},
-        FromDoubleCase{"largest", 922337203685477.0, 9223372036854770000}),
+    testing::Values(FromDoubleCase{"whole", 100000.0, 1000000000},
+                    FromDoubleCase{"four_decimals", 10.125, 101250},
+                    // 1/32 and 3/32 are exact binary halves of a ten-thousandth: ties to even.
+                    FromDoubleCase{"exact_tie_down_to_even", 0.03125, 312},
+                    FromDoubleCase{"exact_tie_up_to_even", 0.09375, 938},
+                    FromDoubleCase{"negative_exact_tie", -0.03125, -312},
+                    // The double product lands on 66912.5 while the exact value is above it.
+                    FromDoubleCase{"product_rounding_error_decides", 0.00669125 * 1000, 66913},
+                    FromDoubleCase{"just_below_half", 0.00004999, 0},
+                    FromDoubleCase{"negative", -73.77696, -737770},
+                    // -73.77695 is stored a little above -73.77695: no tie, rounds toward it.
+                    FromDoubleCase{"binary_value_not_a_tie", -73.77695, -737769},
+                    FromDoubleCase{"largest", 922337203685477.0, 9223372036854770000}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Money, OutOfRangeOrNotFiniteIsAFailureTheCallerSees) {

@@ -1,6 +1,6 @@
+#include "Schedule.h"
 #include "Frequency.h"
 #include "NumberFormat.h"
-#include "Schedule.h"
 
 #include <gtest/gtest.h>
 
@@ -21,9 +21,15 @@ ScheduleInput mortgage(std::string_view frequency = FrequencyEntries[0]) {
     return in;
 }
 
-std::string cents(Money m) { return FormatNumber(m, "0.00"); }
-std::string cents(double x) { return FormatNumber(x, "0.00"); }
-double years(const ScheduleResult& r) { return double(r.paymentsRecorded) / r.periodsPerYear; }
+std::string cents(Money m) {
+    return FormatNumber(m, "0.00");
+}
+std::string cents(double x) {
+    return FormatNumber(x, "0.00");
+}
+double years(const ScheduleResult& r) {
+    return double(r.paymentsRecorded) / r.periodsPerYear;
+}
 
 TEST(Schedule, WorkedExampleForEveryFrequency) {
     struct Case {
@@ -33,8 +39,8 @@ TEST(Schedule, WorkedExampleForEveryFrequency) {
         const char* years;
     };
     const Case cases[] = {
-        {"      Monthly", "917.53", 300, "25.00"},   {"  Semimonthly", "458.76", 595, "24.79"},
-        {"      2 Weeks", "423.47", 638, "24.54"},   {"      1 Week", "211.74", 1270, "24.42"},
+        {"      Monthly", "917.53", 300, "25.00"},  {"  Semimonthly", "458.76", 595, "24.79"},
+        {"      2 Weeks", "423.47", 638, "24.54"},  {"      1 Week", "211.74", 1270, "24.42"},
         {" Biweekly(Acc)", "458.76", 482, "18.54"}, {"   Weekly(Acc)", "229.38", 961, "18.48"},
     };
     for (const Case& c : cases) {
@@ -136,13 +142,16 @@ TEST(Schedule, YearlyTableCountsAStartedYearAsAWholeYear) {
     EXPECT_EQ(yearly.schedule[1][ColBalance], perPayment.schedule[52][ColBalance]);
     EXPECT_EQ(yearly.schedule[25][ColBalance], Money{});
     // The yearly sums add rounded parts; the running totals are rounded once.
-    EXPECT_NEAR(interest.toDouble(), perPayment.schedule[1270][ColCumulativeInterest].toDouble(), 0.01);
+    EXPECT_NEAR(interest.toDouble(), perPayment.schedule[1270][ColCumulativeInterest].toDouble(),
+                0.01);
     EXPECT_NEAR(principal.toDouble(), 100000, 0.01);
     EXPECT_EQ(yearly.totalPaid, perPayment.totalPaid);
     EXPECT_EQ(yearly.yearTotals[25][ColNumber], Money::fromInteger(25));
 }
 
-DayNumber day(int y, int m, int d) { return *DayNumberOf({y, m, d}); }
+DayNumber day(int y, int m, int d) {
+    return *DayNumberOf({y, m, d});
+}
 
 std::vector<std::string> dates(const ScheduleResult& r, int count) {
     std::vector<std::string> out;
@@ -190,7 +199,8 @@ TEST(Schedule, AdditionalPayments) {
     EXPECT_LT(applied.paymentsRecorded, 300);
     EXPECT_GT(applied.interestSavings, 0);
     EXPECT_EQ(applied.schedule[24][ColBalance], plain.schedule[24][ColBalance]);
-    const Money regular = Money::fromDouble(plain.payment - plain.schedule[25][ColInterest].toDouble());
+    const Money regular =
+        Money::fromDouble(plain.payment - plain.schedule[25][ColInterest].toDouble());
     EXPECT_GT(applied.schedule[25][ColPrincipal], Money::fromInteger(10000));
     EXPECT_LT(applied.schedule[25][ColPrincipal] - Money::fromInteger(10000) - regular,
               Money::fromUnits(2));

@@ -60,8 +60,7 @@ TEST(NumberFormat, MoneyIsFormattedFromItsExactDecimal) {
     EXPECT_EQ(FormatNumber(Money::fromUnits(-50), "###.00"), "-.01");
     EXPECT_EQ(FormatNumber(Money::fromUnits(49), "###.00"), ".00");
     EXPECT_EQ(FormatNumber(Money::fromUnits(999262230), "####,,###.00"), "99,926.22");
-    EXPECT_EQ(FormatNumber(Money::fromUnits(INT64_MAX), "###,###.00"),
-              "922,337,203,685,477.58");
+    EXPECT_EQ(FormatNumber(Money::fromUnits(INT64_MAX), "###,###.00"), "922,337,203,685,477.58");
     EXPECT_EQ(FormatNumber(Money::fromUnits(250000), "###"), "25");
     EXPECT_EQ(FormatNumber(Money::fromUnits(0), "0.00"), "0.00");
 }
@@ -75,10 +74,22 @@ TEST(NumberFormat, PlainNumberTextHasLeadingBlankWhenNotNegative) {
 
 TEST(NumberFormat, TextToNumberReadsTheLeadingNumber) {
     const std::pair<const char*, double> cases[] = {
-        {"   25", 25},      {"10.125%", 10.125}, {"$100", 0},     {"1,234", 1},
-        {"1 2 3", 123},     {"abc", 0},          {"", 0},         {"-5", -5},
-        {"1.2.3", 1.2},     {".5", 0.5},         {"  - 5", -5},   {"+7", 7},
-        {"   $100,000.00", 0}, {"48 months", 48}, {"-", 0},       {".", 0},
+        {"   25", 25},
+        {"10.125%", 10.125},
+        {"$100", 0},
+        {"1,234", 1},
+        {"1 2 3", 123},
+        {"abc", 0},
+        {"", 0},
+        {"-5", -5},
+        {"1.2.3", 1.2},
+        {".5", 0.5},
+        {"  - 5", -5},
+        {"+7", 7},
+        {"   $100,000.00", 0},
+        {"48 months", 48},
+        {"-", 0},
+        {".", 0},
         {"         10.125%", 10.125},
     };
     for (const auto& [text, expected] : cases)
@@ -87,8 +98,8 @@ TEST(NumberFormat, TextToNumberReadsTheLeadingNumber) {
 }
 
 TEST(NumberFormat, SixteenBitConversionRoundsHalfToEven) {
-    const std::pair<double, int> cases[] = {{2.5, 2},     {3.5, 4},         {-2.5, -2},
-                                            {0.4167, 0},  {24.42 + 0.49, 25}, {32767.4, 32767},
+    const std::pair<double, int> cases[] = {{2.5, 2},          {3.5, 4},           {-2.5, -2},
+                                            {0.4167, 0},       {24.42 + 0.49, 25}, {32767.4, 32767},
                                             {-32768.5, -32768}};
     for (const auto& [value, expected] : cases) {
         auto converted = ToInt16(value);

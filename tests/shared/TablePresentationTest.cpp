@@ -1,5 +1,5 @@
-#include "Frequency.h"
 #include "TablePresentation.h"
+#include "Frequency.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +34,8 @@ TEST(TablePresentation, ResultCellsOfTheDefaultMortgage) {
     EXPECT_EQ(p.cells.AllPayments, " $275,258.56");
     EXPECT_EQ(p.cells.TotSavd, "        $.00");
     ASSERT_EQ(p.rows.size(), 300u);
-    EXPECT_EQ(p.rows[0], (GridLine{"   1       1", "843.75", "73.78", "99,926.22", "843.75", "73.78"}));
+    EXPECT_EQ(p.rows[0],
+              (GridLine{"   1       1", "843.75", "73.78", "99,926.22", "843.75", "73.78"}));
     EXPECT_EQ(p.rows[299][0], " 300      25");
     EXPECT_EQ(p.totalRow.gridRow, 302);
     EXPECT_EQ(p.totalRow.cells[0], "Total:");
@@ -71,7 +72,8 @@ TEST(TablePresentation, DatesUseTheGivenDateText) {
     PresentationOptions options;
     options.dateText = [](DayNumber d) {
         CalendarDate c = CalendarDateOf(d);
-        return std::to_string(c.month) + "/" + std::to_string(c.day) + "/" + std::to_string(c.year % 100);
+        return std::to_string(c.month) + "/" + std::to_string(c.day) + "/" +
+               std::to_string(c.year % 100);
     };
     TablePresentation p = present(in, options);
     EXPECT_EQ(p.rows[0][0], "12/21/96");

@@ -27,8 +27,8 @@ TEST(KeyFilters, DecimalAndDigitFilters) {
         bool digitPasses;
     };
     const Case cases[] = {
-        {'0', true, true}, {'5', true, true},  {'9', true, true},   {'.', true, false},
-        {8, true, true},   {127, true, true},  {'a', false, false}, {'-', false, false},
+        {'0', true, true},   {'5', true, true},   {'9', true, true},   {'.', true, false},
+        {8, true, true},     {127, true, true},   {'a', false, false}, {'-', false, false},
         {'/', false, false}, {':', false, false}, {' ', false, false}, {',', false, false},
     };
     for (const Case& c : cases) {
@@ -45,7 +45,7 @@ TEST(KeyFilters, DecimalAndDigitFilters) {
 TEST(Dates, MonthArithmeticClampsToTheEndOfTheMonth) {
     const DayNumber jan31 = *DayNumberOf({2023, 1, 31});
     const std::pair<int, const char*> cases[] = {
-        {0, "2023-01-31"}, {1, "2023-02-28"}, {2, "2023-03-31"},
+        {0, "2023-01-31"}, {1, "2023-02-28"},  {2, "2023-03-31"},
         {3, "2023-04-30"}, {13, "2024-02-29"}, {-2, "2022-11-30"},
     };
     for (const auto& [months, expected] : cases)

@@ -25,16 +25,15 @@ bool contains(const std::string& text, const std::string& part) {
 TEST(TableTool, JsonReproducesTheDefaultMortgage) {
     ToolRun r = run({"--format", "json"});
     ASSERT_EQ(r.code, 0) << r.err;
-    for (const char* part : {
-             "\"periods_per_year\": 12,", "\"payments\": 300,", "\"row_count\": 301,",
-             "\"term_in_years\": 25,", "\"total_paid\": \"275258.5550\",",
-             "\"interest_savings\": 0,", "\"applied_extra_count\": 0,",
-             "\"InDays\": \"Normal\"", "\"PeriodicR\": \"0.0084375\"",
-             "\"NumPmtsYear\": \"          12\"", "\"InMonthPI\": \"     $917.53\"",
-             "\"EndMortYear\": \"       25.00\"", "\"TotSavd\": \"        $.00\"",
-             "[\"   1       1\", \"843.75\", \"73.78\", \"99,926.22\", \"843.75\", \"73.78\"]",
-             "\"total_row\": [\"Total:\", \"\", \"\", \"$.00\",",
-             "[\"1.0000\", \"1.0000\", \"843.7500\", \"73.7770\", \"99926.2230\""})
+    for (const char* part :
+         {"\"periods_per_year\": 12,", "\"payments\": 300,", "\"row_count\": 301,",
+          "\"term_in_years\": 25,", "\"total_paid\": \"275258.5550\",", "\"interest_savings\": 0,",
+          "\"applied_extra_count\": 0,", "\"InDays\": \"Normal\"", "\"PeriodicR\": \"0.0084375\"",
+          "\"NumPmtsYear\": \"          12\"", "\"InMonthPI\": \"     $917.53\"",
+          "\"EndMortYear\": \"       25.00\"", "\"TotSavd\": \"        $.00\"",
+          "[\"   1       1\", \"843.75\", \"73.78\", \"99,926.22\", \"843.75\", \"73.78\"]",
+          "\"total_row\": [\"Total:\", \"\", \"\", \"$.00\",",
+          "[\"1.0000\", \"1.0000\", \"843.7500\", \"73.7770\", \"99926.2230\""})
         EXPECT_TRUE(contains(r.out, part)) << part;
 }
 
@@ -78,11 +77,20 @@ TEST(TableTool, FailedCalculationPrintsTheMessageAndWhatWasShown) {
 
 TEST(TableTool, BadArgumentsGetTheUsageAndExitTwo) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--principal", "abc"}, {"--principal"},           {"--rate", "1,5"},
-        {"--frequency", "daily"}, {"--days", "300"},       {"--format", "xml"},
-        {"--years", "5", "--months", "60"},                {"--first-date", "2023-02-30"},
-        {"--extra", "26=100"},  {"--extra", "3"},          {"--extra", "3=-5"},
-        {"--bogus"},            {"stray"},                 {"--principal", "1e400"},
+        {"--principal", "abc"},
+        {"--principal"},
+        {"--rate", "1,5"},
+        {"--frequency", "daily"},
+        {"--days", "300"},
+        {"--format", "xml"},
+        {"--years", "5", "--months", "60"},
+        {"--first-date", "2023-02-30"},
+        {"--extra", "26=100"},
+        {"--extra", "3"},
+        {"--extra", "3=-5"},
+        {"--bogus"},
+        {"stray"},
+        {"--principal", "1e400"},
     };
     for (const auto& arguments : bad) {
         ToolRun r = run(arguments);

@@ -149,8 +149,10 @@ ParsedArguments ParseTableArguments(const std::vector<std::string>& arguments) {
             auto eq = value.find('=');
             int year = 0;
             auto yearText = value.substr(0, eq);
-            auto [end, ec] = std::from_chars(yearText.data(), yearText.data() + yearText.size(), year);
-            auto amount = eq == std::string::npos ? std::nullopt : strictMoney(value.substr(eq + 1));
+            auto [end, ec] =
+                std::from_chars(yearText.data(), yearText.data() + yearText.size(), year);
+            auto amount =
+                eq == std::string::npos ? std::nullopt : strictMoney(value.substr(eq + 1));
             if (ec != std::errc() || end != yearText.data() + yearText.size() || !amount ||
                 *amount < Money{})
                 return fail("--extra wants YEAR=AMOUNT: " + value);
@@ -171,7 +173,8 @@ ParsedArguments ParseTableArguments(const std::vector<std::string>& arguments) {
         in.extraPayments.cells[y][1] = Money::fromInteger(y);
     for (const ExtraArgument& extra : extras) {
         if (extra.year < 1 || extra.year > numbered)
-            return fail(" Year number does not exist. (--extra " + std::to_string(extra.year) + ")");
+            return fail(" Year number does not exist. (--extra " + std::to_string(extra.year) +
+                        ")");
         in.extraPayments.setAmount(extra.year, extra.amount);
     }
     for (int y = 1; y <= numbered; ++y) {

@@ -22,11 +22,21 @@ std::string jsonString(std::string_view text) {
     std::string out = "\"";
     for (char c : text) {
         switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
         default:
             if (static_cast<unsigned char>(c) < 0x20) {
                 char buffer[8];
@@ -58,9 +68,8 @@ template <class Cells> std::string jsonArray(const Cells& cells) {
 // The result cells in the order the window fills them; empty ones left out.
 std::vector<std::pair<const char*, std::string>> shownCells(const ResultCells& c) {
     std::vector<std::pair<const char*, std::string>> all{
-        {"InDays", c.InDays},          {"PeriodicR", c.PeriodicR},
-        {"NumPmtsYear", c.NumPmtsYear}, {"InMonthPI", c.InMonthPI},
-        {"EndMortYear", c.EndMortYear}, {"AllPayments", c.AllPayments},
+        {"InDays", c.InDays},       {"PeriodicR", c.PeriodicR},     {"NumPmtsYear", c.NumPmtsYear},
+        {"InMonthPI", c.InMonthPI}, {"EndMortYear", c.EndMortYear}, {"AllPayments", c.AllPayments},
         {"TotSavd", c.TotSavd}};
     std::erase_if(all, [](const auto& cell) { return cell.second.empty(); });
     return all;
@@ -204,14 +213,18 @@ int RunTableTool(const std::vector<std::string>& arguments, std::ostream& out, s
     const ScheduleResult result = CalculateSchedule(request.input);
     const TablePresentation shown = PresentSchedule(result, request.input, request.presentation);
     switch (request.format) {
-    case OutputFormat::Json: writeJson(out, result, shown); break;
+    case OutputFormat::Json:
+        writeJson(out, result, shown);
+        break;
     case OutputFormat::Csv:
         if (result.succeeded())
             writeCsv(out, result, request.input);
         else
             err << errorMessage(result.error) << "\n";
         break;
-    case OutputFormat::Text: writeText(out, result, request.input, shown, request.presentation); break;
+    case OutputFormat::Text:
+        writeText(out, result, request.input, shown, request.presentation);
+        break;
     }
     return result.succeeded() ? 0 : 1;
 }
