@@ -13,6 +13,14 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
+#include <memory>
+
+class QUrl;
+
+namespace ui {
+class TextPrinter;
+}
 
 namespace fernmoor {
 
@@ -40,7 +48,13 @@ struct AppState {
     /// Where the settings file lives; empty means beside the executable
     /// (or the user's configuration folder when that is not writable).
     QString settingsDirectory;
+
+    // Services the windows use; main sets the real ones, tests their own.
     const Clock* clock = nullptr;
+    /// Makes the printer a report prints on.
+    std::function<std::unique_ptr<ui::TextPrinter>()> printerFactory;
+    /// Opens a document in the desktop's viewer, without waiting for it.
+    std::function<bool(const QUrl&)> openUrl;
 
     /// Sets DaysIndex and the three values of its row of the day-count table.
     void applyDayCountRow(int index) {

@@ -1,0 +1,31 @@
+// Fernmoor: starts the application with the real clock, printer and viewer,
+// and opens the main menu.
+#include "AppState.h"
+#include "windows/MenuMain.h"
+
+#include "ui/SystemPrinter.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QIcon>
+#include <QUrl>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("Fernmoor");
+    QApplication::setOrganizationName("Fernmoor");
+    QApplication::setWindowIcon(QIcon(":/fernmoor.xpm"));
+    // Only the main menu's exit or its title bar end the program; the
+    // background window stays open behind it until then.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    const fernmoor::Clock clock;
+    fernmoor::AppState state;
+    state.clock = &clock;
+    state.printerFactory = ui::SystemPrinter::factory();
+    state.openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+
+    fernmoor::MenuMain menu(state);
+    menu.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,79 @@
+// fernmoor-screenshots DIR: renders every window of the program to a PNG in
+// DIR, with the real fonts, so the program can be looked at without a
+// desktop (run it on the offscreen platform).
+#include "AppState.h"
+#include "SharedRoutines.h"
+#include "windows/ChangeFnt.h"
+#include "windows/MenuMain.h"
+#include "windows/NamInput.h"
+#include "windows/bakgnd.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QTimer>
+
+namespace {
+
+bool save(QWidget& window, const QDir& dir, const QString& name) {
+    window.show();
+    QApplication::processEvents();
+    const QString path = dir.filePath(name + ".png");
+    const bool ok = window.grab().save(path);
+    QTextStream(stdout) << (ok ? "wrote " : "could not write ") << path << "\n";
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("Fernmoor");
+    if (argc != 2) {
+        QTextStream(stderr) << "usage: fernmoor-screenshots DIR\n";
+        return 2;
+    }
+    QDir out(QString::fromLocal8Bit(argv[1]));
+    if (!out.mkpath(".")) {
+        QTextStream(stderr) << "cannot create " << out.path() << "\n";
+        return 1;
+    }
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+
+    // A settings folder of its own, so the pictures do not depend on (or
+    // change) the settings beside the program.
+    QTemporaryDir settings;
+    const fernmoor::FixedClock clock(QDate(2026, 12, 22));
+    fernmoor::AppState state;
+    state.settingsDirectory = settings.path();
+    state.clock = &clock;
+
+    bool ok = true;
+    {
+        fernmoor::MenuMain menu(state);
+        ok &= save(menu.background(), out, "bakgnd");
+        ok &= save(menu, out, "MenuMain");
+        state.UserName = "Jane Q. Public";
+        menu.showUserName();
+        ok &= save(menu, out, "MenuMain-with-name");
+
+        fernmoor::ChangeFnt personalize(state);
+        ok &= save(personalize, out, "ChangeFnt");
+        fernmoor::NamInput header(state);
+        ok &= save(header, out, "NamInput");
+
+        // The about box is modal: picture it once it is up, then close it.
+        QTimer::singleShot(300, [&] {
+            if (QWidget* box = QApplication::activeModalWidget()) {
+                const QString path = out.filePath("About.png");
+                ok &= box->grab().save(path);
+                QTextStream(stdout) << "wrote " << path << "\n";
+                box->close();
+            }
+        });
+        fernmoor::ShowAbout(&menu);
+    }
+    return ok ? 0 : 1;
+}
