@@ -1,0 +1,183 @@
+// The Qt printer on a machine without a printer: the job becomes a PDF that
+// the save step puts where it is told. The PDF is read back as text.
+
+#include "ui/SystemPrinter.h"
+#include "ui/TestMode.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using ui::SystemPrinter;
+
+namespace {
+
+// The text of each page of a PDF, as pdftotext lays it out.
+QStringList pdfPages(const QString& path) {
+    QProcess p;
+    p.start(QStringLiteral(FERNMOOR_PDFTOTEXT), {"-layout", path, "-"});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return {};
+    QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split(u'\f');
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast();
+    return pages;
+}
+
+struct Word {
+    int page; // from 0
+    QString text;
+    double left;
+    double right;
+};
+
+// Every word of a PDF with its horizontal extent in points.
+QList<Word> pdfWords(const QString& path) {
+    QProcess p;
+    p.start(QStringLiteral(FERNMOOR_PDFTOTEXT), {"-bbox", path, "-"});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return {};
+    static const QRegularExpression word(QStringLiteral(
+        R"re(<page |<word xMin="([\d.]+)" yMin="[\d.]+" xMax="([\d.]+)"[^>]*>([^<]*)</word>)re"));
+    QList<Word> words;
+    int page = -1;
+    for (const QRegularExpressionMatch& m :
+         word.globalMatch(QString::fromUtf8(p.readAllStandardOutput()))) {
+        if (m.captured(0).startsWith(QStringLiteral("<page")))
+            ++page;
+        else
+            words.append({page, m.captured(3), m.captured(1).toDouble(), m.captured(2).toDouble()});
+    }
+    return words;
+}
+
+QStringList reportFilesInTemp() {
+    return QDir::temp().entryList({QStringLiteral("fernmoor-report-*.pdf")}, QDir::Files);
+}
+
+} // namespace
+
+class PdfPrinterTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        ui::setTestMode(true);
+        QVERIFY2(QFile::exists(QStringLiteral(FERNMOOR_PDFTOTEXT)),
+                 "pdftotext (poppler-utils) is needed to read the PDF back");
+    }
+
+    void reportBecomesPdfWithColumnsAndPages() {
+        QTemporaryDir dir;
+        const QString target = dir.filePath("report.pdf");
+        QStringList asked;
+        SystemPrinter printer(SystemPrinter::Destination::Pdf, [&](const QString& suggested) {
+            asked << suggested;
+            return target;
+        });
+
+        printer.endLine();
+        printer.setFont("Courier New", 11);
+        printer.printAt(2, "Fernmoor column check");
+        printer.endLine();
+        printer.printAt(2, "A");
+        printer.printAt(13, "B13");
+        printer.printAt(40, "C40");
+        printer.endLine();
+        printer.printAt(13, "D13");
+        printer.endLine();
+        printer.newPage();
+        printer.printAt(2, "second page");
+        printer.endLine();
+        printer.newPage();
+        printer.endJob(); // the new page just started adds nothing
+
+        QCOMPARE(asked.size(), 1);
+        QVERIFY(asked[0].endsWith(".pdf"));
+        const QStringList pages = pdfPages(target);
+        QCOMPARE(pages.size(), 2);
+        QVERIFY(pages[0].contains("Fernmoor column check"));
+        QVERIFY(!pages[0].contains("second page"));
+        QVERIFY(pages[1].contains("second page"));
+
+        // Columns from the words' positions: "Fernmoor" starts in column 2
+        // and gives the character width.
+        const QList<Word> words = pdfWords(target);
+        const auto find = [&](const QString& text) {
+            for (const Word& w : words)
+                if (w.text == text)
+                    return w;
+            return Word{-1, {}, 0, 0};
+        };
+        const Word heading = find("Fernmoor");
+        const double charWidth = (heading.right - heading.left) / 8;
+        QVERIFY(charWidth > 0);
+        const auto column = [&](const QString& text) {
+            return qRound((find(text).left - heading.left) / charWidth) + 2;
+        };
+        QCOMPARE(column("A"), 2);
+        QCOMPARE(column("B13"), 13);
+        QCOMPARE(column("C40"), 40);
+        QCOMPARE(column("D13"), 13);
+        QCOMPARE(find("page").page, 1);
+        // 11-point Courier New: 0.6 of the size wide.
+        QVERIFY(qAbs(charWidth - 6.6) < 0.1);
+    }
+
+    void overfullPageContinuesOnANewSheet() {
+        QTemporaryDir dir;
+        const QString target = dir.filePath("long.pdf");
+        SystemPrinter printer(SystemPrinter::Destination::Pdf,
+                              [&](const QString&) { return target; });
+        for (int i = 1; i <= 150; ++i) {
+            printer.printAt(2, QStringLiteral("line %1").arg(i));
+            printer.endLine();
+        }
+        QCOMPARE(printer.page(), 1); // the report's own page number stays
+        printer.endJob();
+
+        const QStringList pages = pdfPages(target);
+        QVERIFY2(pages.size() >= 2, "150 lines do not fit on one sheet");
+        QVERIFY(pages.last().contains("line 150"));
+        QVERIFY(!pages.first().contains("line 150"));
+    }
+
+    void cancelledSaveDiscardsTheJob() {
+        const QStringList before = reportFilesInTemp();
+        int asked = 0;
+        SystemPrinter printer(SystemPrinter::Destination::Pdf, [&](const QString&) {
+            ++asked;
+            return QString();
+        });
+        printer.printAt(2, "nobody wants this");
+        printer.endJob();
+        QCOMPARE(asked, 1);
+        QCOMPARE(reportFilesInTemp(), before); // the temporary PDF is gone too
+    }
+
+    void unknownFontIsReported() {
+        SystemPrinter printer(SystemPrinter::Destination::Pdf,
+                              [](const QString&) { return QString(); });
+        printer.endLine();
+        printer.setFont("Courier New", 11);
+        QVERIFY_THROWS_EXCEPTION(ui::PrinterError, printer.setFont("No Such Face At All", 11));
+        printer.endJob();
+    }
+
+    void widgetImageIsOnePage() {
+        QTemporaryDir dir;
+        const QString target = dir.filePath("image.pdf");
+        SystemPrinter printer(SystemPrinter::Destination::Pdf,
+                              [&](const QString&) { return target; });
+        QLabel widget("chart");
+        widget.resize(634, 455);
+        printer.printImage(widget);
+        QVERIFY(QFile::exists(target));
+        QCOMPARE(pdfPages(target).size(), 1);
+    }
+};
+
+QTEST_MAIN(PdfPrinterTest)
+#include "PdfPrinterTest.moc"

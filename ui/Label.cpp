@@ -1,0 +1,57 @@
+#include "ui/Label.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace ui {
+
+namespace {
+constexpr int BorderWidth = 1;
+}
+
+Label::Label(QWidget* parent) : QLabel(parent) {
+    setTextFormat(Qt::PlainText);
+    setWordWrap(true);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void Label::setBorder(bool on) {
+    border_ = on;
+    const int m = on ? BorderWidth : 0;
+    setContentsMargins(m, m, m, m);
+    update();
+}
+
+void Label::setFitWidth(bool on) {
+    fitWidth_ = on;
+    setWordWrap(!on);
+    if (on)
+        fitToText();
+}
+
+void Label::setText(const QString& text) {
+    QLabel::setText(text);
+    if (fitWidth_)
+        fitToText();
+}
+
+void Label::fitToText() {
+    const QFontMetrics fm(font());
+    const QMargins m = contentsMargins();
+    const int w = fm.horizontalAdvance(text()) + m.left() + m.right();
+    const int h = fm.height() + m.top() + m.bottom();
+    resize(w, h);
+}
+
+void Label::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    if (!border_)
+        return;
+    QPainter p(this);
+    p.setPen(QPen(Qt::black, BorderWidth));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+} // namespace ui

@@ -1,0 +1,36 @@
+#pragma once
+// The label of the layouts: plain text that wraps at blanks, an optional
+// single-line border, and optionally a width that follows the text.
+
+#include <QLabel>
+
+namespace ui {
+
+class Label : public QLabel {
+    Q_OBJECT
+public:
+    explicit Label(QWidget* parent = nullptr);
+
+    void setBorder(bool on);
+    bool hasBorder() const { return border_; }
+
+    /// When on, every setText() resizes the label to fit its text on one
+    /// line (left and top stay); otherwise the text wraps at blanks.
+    void setFitWidth(bool on);
+    bool fitsWidth() const { return fitWidth_; }
+
+    /// Sets the caption, keeping every blank. Call it through ui::Label:
+    /// QLabel::setText() does not widen a fit-width label.
+    void setText(const QString& text);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void fitToText();
+
+    bool border_ = false;
+    bool fitWidth_ = false;
+};
+
+} // namespace ui

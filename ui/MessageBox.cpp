@@ -1,0 +1,105 @@
+#include "ui/MessageBox.h"
+
+#include "ui/TestMode.h"
+
+#include <QMessageBox>
+
+#include <deque>
+
+namespace ui {
+
+namespace {
+
+struct State {
+    std::deque<Answer> queue;
+    std::vector<ShownMessage> shown;
+    int unanswered = 0;
+};
+
+State& state() {
+    static State s;
+    return s;
+}
+
+Answer fallback(Buttons buttons) {
+    return buttons == Buttons::Ok ? Answer::Ok : Answer::No;
+}
+
+Answer ask(QWidget* parent, const QString& text, const QString& title, Buttons buttons, Icon icon) {
+    QMessageBox box(parent);
+    box.setWindowTitle(title);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(MessageBox::displayText(text));
+    switch (icon) {
+    case Icon::Information:
+        box.setIcon(QMessageBox::Information);
+        break;
+    case Icon::Question:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case Icon::None:
+        box.setIcon(QMessageBox::NoIcon);
+        break;
+    }
+    if (buttons == Buttons::Ok) {
+        box.setStandardButtons(QMessageBox::Ok);
+        box.setDefaultButton(QMessageBox::Ok);
+    } else {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::Yes);
+        box.setEscapeButton(QMessageBox::No);
+    }
+    const int result = box.exec();
+    if (buttons == Buttons::Ok)
+        return Answer::Ok;
+    return result == QMessageBox::Yes ? Answer::Yes : Answer::No;
+}
+
+} // namespace
+
+Answer MessageBox::show(QWidget* parent, const QString& text, const QString& title, Buttons buttons,
+                        Icon icon) {
+    State& s = state();
+    ShownMessage m{text, title, icon, buttons, Answer::Ok, true};
+    if (!isTestMode()) {
+        m.answer = ask(parent, text, title, buttons, icon);
+    } else if (!s.queue.empty()) {
+        m.answer = s.queue.front();
+        s.queue.pop_front();
+    } else {
+        m.answer = fallback(buttons);
+        m.answered = false;
+        ++s.unanswered;
+    }
+    s.shown.push_back(m);
+    return m.answer;
+}
+
+QString MessageBox::displayText(const QString& text) {
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    shown.replace(u'\r', u'\n');
+    return shown;
+}
+
+void MessageBox::queueAnswer(Answer answer) {
+    state().queue.push_back(answer);
+}
+
+int MessageBox::queuedAnswers() {
+    return static_cast<int>(state().queue.size());
+}
+
+const std::vector<ShownMessage>& MessageBox::shown() {
+    return state().shown;
+}
+
+int MessageBox::unansweredCount() {
+    return state().unanswered;
+}
+
+void MessageBox::reset() {
+    state() = State{};
+}
+
+} // namespace ui

@@ -1,0 +1,74 @@
+#pragma once
+// A printer for tests: it keeps what a real printer would have put on
+// paper, page by page, as text lines (each line the characters at their
+// columns, blanks between), with the fonts set and the images printed.
+
+#include "ui/ColumnPrinter.h"
+
+#include <QImage>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+namespace ui {
+
+struct RecordedFont {
+    QString name;
+    double points;
+    int page; ///< page index (0-based) of the first line printed in this font
+    int line; ///< line index on that page
+};
+
+struct RecordedJob {
+    std::vector<QStringList> pages;
+    std::vector<RecordedFont> fonts;
+    QImage image;       ///< printImage() jobs: the widget as shown
+    bool ended = false; ///< endJob() closed the job
+    /// Every line of every page, in order.
+    QStringList lines() const;
+};
+
+struct PrintRecord {
+    std::vector<RecordedJob> jobs;
+};
+
+class RecordingPrinter : public ColumnPrinter {
+public:
+    explicit RecordingPrinter(
+        std::shared_ptr<PrintRecord> record = std::make_shared<PrintRecord>());
+
+    /// A factory whose printers all record into `record`.
+    static PrinterFactory factory(std::shared_ptr<PrintRecord> record);
+
+    const PrintRecord& record() const { return *record_; }
+    /// The job being printed or the last one ended; throws if there is none.
+    const RecordedJob& lastJob() const;
+
+    /// Makes setFont() fail as on a machine without a printer.
+    void setFontFailure(bool fail) { failFonts_ = fail; }
+
+    QString fontName() const { return fontName_; }
+    double fontPoints() const { return fontPoints_; }
+
+    void setFont(const QString& name, double points) override;
+    void printImage(QWidget& widget) override;
+
+protected:
+    void startJob() override;
+    void startPage() override;
+    void writeLine(const std::vector<LineSegment>& segments) override;
+    void finishJob() override;
+
+private:
+    RecordedJob& current();
+    void resetFont();
+
+    std::shared_ptr<PrintRecord> record_;
+    std::vector<RecordedFont> pendingFonts_;
+    QString fontName_;
+    double fontPoints_ = 0;
+    bool failFonts_ = false;
+};
+
+} // namespace ui

@@ -1,0 +1,168 @@
+#include "ui/SystemPrinter.h"
+
+#include "ui/Fonts.h"
+#include "ui/ModalDialog.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QPageLayout>
+#include <QPixmap>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QScreen>
+#include <QTemporaryFile>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace ui {
+
+namespace {
+
+// Small margins, so that 58 lines of 11-point Courier New fit on a letter
+// page as well as on A4.
+const QMarginsF ReportMargins(0.5, 0.3, 0.25, 0.3); // inches: left, top, right, bottom
+
+QString askWithDialog(const QString& suggestedPath) {
+    QFileDialog dialog(nullptr, QStringLiteral("Save the report as PDF"), suggestedPath,
+                       QStringLiteral("PDF files (*.pdf)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    if (runModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+} // namespace
+
+SystemPrinter::SystemPrinter(Destination destination, SavePathHook askSavePath)
+    : destination_(destination), askSavePath_(std::move(askSavePath)),
+      font_(printerStandardFont()) {
+    if (!askSavePath_)
+        askSavePath_ = askWithDialog;
+}
+
+SystemPrinter::~SystemPrinter() {
+    if (painter_.isActive())
+        closeDevice(false);
+}
+
+PrinterFactory SystemPrinter::factory() {
+    return [] { return std::make_unique<SystemPrinter>(); };
+}
+
+void SystemPrinter::setFont(const QString& name, double points) {
+    if (deadJob_)
+        throw PrinterError("the printer could not be opened");
+    if (!isFaceInstalled(name))
+        throw PrinterError("font " + name.toStdString() + " is not available");
+    if (points <= 0)
+        throw PrinterError("font size must be positive");
+    font_ = designFont(name, points, false);
+}
+
+bool SystemPrinter::openDevice() {
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    const bool toPdf = destination_ == Destination::Pdf || info.isNull();
+    printer_ = toPdf ? std::make_unique<QPrinter>(QPrinter::HighResolution)
+                     : std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    printer_->setDocName(QStringLiteral("Fernmoor report"));
+    printer_->setPageMargins(ReportMargins, QPageLayout::Inch);
+    pdfPath_.clear();
+    if (toPdf) {
+        QTemporaryFile file(QDir::temp().filePath(QStringLiteral("fernmoor-report-XXXXXX.pdf")));
+        file.setAutoRemove(false);
+        if (!file.open())
+            return false;
+        pdfPath_ = file.fileName();
+        file.close();
+        printer_->setOutputFormat(QPrinter::PdfFormat);
+        printer_->setOutputFileName(pdfPath_);
+    }
+    y_ = 0;
+    return painter_.begin(printer_.get());
+}
+
+void SystemPrinter::closeDevice(bool deliver) {
+    if (painter_.isActive())
+        painter_.end();
+    printer_.reset();
+    if (pdfPath_.isEmpty())
+        return;
+    const QString temporary = pdfPath_;
+    pdfPath_.clear();
+    if (deliver) {
+        const QString target =
+            askSavePath_(QDir::home().filePath(QStringLiteral("Fernmoor report.pdf")));
+        if (!target.isEmpty()) {
+            QFile::remove(target);
+            QFile::copy(temporary, target);
+        }
+    }
+    QFile::remove(temporary);
+}
+
+void SystemPrinter::startJob() {
+    deadJob_ = !openDevice();
+    if (deadJob_)
+        closeDevice(false);
+}
+
+void SystemPrinter::startPage() {
+    if (deadJob_)
+        return;
+    printer_->newPage();
+    y_ = 0;
+}
+
+void SystemPrinter::writeLine(const std::vector<LineSegment>& segments) {
+    if (deadJob_)
+        return;
+    const QFont font(font_, printer_.get());
+    painter_.setFont(font);
+    const QFontMetricsF fm(font, printer_.get());
+    const double lineHeight = fm.lineSpacing();
+    const double pageHeight =
+        printer_->pageLayout().paintRectPixels(printer_->resolution()).height();
+    if (y_ > 0 && y_ + lineHeight > pageHeight) {
+        printer_->newPage();
+        y_ = 0;
+    }
+    const double charWidth = fm.horizontalAdvance(QLatin1Char('0'));
+    painter_.setPen(Qt::black);
+    for (const LineSegment& s : segments)
+        painter_.drawText(QPointF((s.column - 1) * charWidth, y_ + fm.ascent()), s.text);
+    y_ += lineHeight;
+}
+
+void SystemPrinter::finishJob() {
+    if (!deadJob_)
+        closeDevice(true);
+    deadJob_ = false;
+    font_ = printerStandardFont();
+}
+
+void SystemPrinter::printImage(QWidget& widget) {
+    if (jobOpen())
+        endJob();
+    const QPixmap picture = widget.grab();
+    if (!openDevice()) {
+        closeDevice(false);
+        return;
+    }
+    // At the size it has on the screen, made smaller only if the page is.
+    const QRect page = printer_->pageLayout().paintRectPixels(printer_->resolution());
+    const QScreen* screen = widget.screen();
+    const double screenDpi = screen ? screen->logicalDotsPerInch() : 96.0;
+    double scale = printer_->resolution() / screenDpi / picture.devicePixelRatio();
+    scale = std::min(
+        {scale, page.width() / double(picture.width()), page.height() / double(picture.height())});
+    painter_.drawPixmap(QRectF(0, 0, picture.width() * scale, picture.height() * scale), picture,
+                        QRectF(picture.rect()));
+    closeDevice(true);
+}
+
+} // namespace ui

@@ -1,0 +1,67 @@
+#pragma once
+// The real printer: the system's default printer through Qt's print
+// support. A machine without a printer renders the job to a temporary PDF
+// instead, and when the job ends asks where to save it (cancelling discards
+// it), so a report never vanishes without a trace.
+//
+// Text is drawn line by line at the left margin of the printable area,
+// each run of text at (column - 1) character widths of the current font.
+// The standard font is Liberation Mono 10 pt (fixed pitch, so columns line
+// up). A page that fills up before the report breaks it continues on a new
+// sheet; the page number the report reads does not change.
+
+#include "ui/ColumnPrinter.h"
+
+#include <QFont>
+#include <QPainter>
+
+#include <functional>
+#include <memory>
+
+class QPrinter;
+
+namespace ui {
+
+class SystemPrinter : public ColumnPrinter {
+public:
+    enum class Destination {
+        DefaultPrinter, ///< the default printer, or a PDF when there is none
+        Pdf,            ///< always a PDF (as on a machine without a printer)
+    };
+
+    /// Asks where to save a PDF job; an empty path discards it. The default
+    /// shows a file dialog through ui::runModal.
+    using SavePathHook = std::function<QString(const QString& suggestedPath)>;
+
+    explicit SystemPrinter(Destination destination = Destination::DefaultPrinter,
+                           SavePathHook askSavePath = {});
+    /// An open job is abandoned: nothing more is printed or saved.
+    ~SystemPrinter() override;
+
+    /// A factory of default-printer SystemPrinters.
+    static PrinterFactory factory();
+
+    void setFont(const QString& name, double points) override;
+    void printImage(QWidget& widget) override;
+
+protected:
+    void startJob() override;
+    void startPage() override;
+    void writeLine(const std::vector<LineSegment>& segments) override;
+    void finishJob() override;
+
+private:
+    bool openDevice();
+    void closeDevice(bool deliver);
+
+    Destination destination_;
+    SavePathHook askSavePath_;
+    std::unique_ptr<QPrinter> printer_;
+    QPainter painter_;
+    QString pdfPath_; // the temporary PDF of a job without a printer
+    QFont font_;
+    double y_ = 0;         // top of the next line, device pixels
+    bool deadJob_ = false; // the device could not be opened
+};
+
+} // namespace ui
