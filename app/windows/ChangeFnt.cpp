@@ -18,7 +18,7 @@ namespace {
 using ui::ControlKind;
 namespace looks = ui::looks;
 
-const ui::WindowSpec PersonalizeWindow{
+const ui::WindowLayout PersonalizeWindow{
     "Personalize", {3105, 795, 3435, 5940}, ui::Colour::LightGrey};
 
 constexpr ui::Look option(const char* frame) {
@@ -26,7 +26,7 @@ constexpr ui::Look option(const char* frame) {
 }
 
 // Three frames of option buttons, the symbol and name boxes, the exit strip.
-const ui::ControlSpec PersonalizeControls[] = {
+const ui::ControlRow PersonalizeControls[] = {
     {0,
      "InMyName",
      ControlKind::TextBox,

@@ -21,10 +21,10 @@ namespace {
 using ui::ControlKind;
 namespace looks = ui::looks;
 
-const ui::WindowSpec MenuWindow{"Fernmoor", {60, 345, 9510, 6825}, ui::Colour::Blue};
+const ui::WindowLayout MenuWindow{"Fernmoor", {60, 345, 9510, 6825}, ui::Colour::Blue};
 
 // A column of seven buttons on a cyan panel over a grey one, under the title.
-const ui::ControlSpec MenuControls[] = {
+const ui::ControlRow MenuControls[] = {
     {0, "MortCalc", ControlKind::Button, "Mortgage &Tables", 3480, 1500, 2800, 450, looks::cyan},
     {1, "CompMort", ControlKind::Button, "Mortgage &Comparisons", 3480, 2100, 2800, 450,
      looks::cyan},

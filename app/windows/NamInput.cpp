@@ -13,11 +13,11 @@ namespace {
 
 using ui::ControlKind;
 
-const ui::WindowSpec HeaderWindow{
+const ui::WindowLayout HeaderWindow{
     "Input", {2565, 4050, 3990, 1305}, ui::Colour::LightGrey, ui::FontChoice::SansBold};
 
 // The cyan panel surrounds the text box; its caption runs along its top.
-const ui::ControlSpec HeaderControls[] = {
+const ui::ControlRow HeaderControls[] = {
     {0, "FName", ControlKind::Label, " Type in one line header information.", 180, 135, 3705, 690,
      ui::looks::captionPanel},
     {1, "InFName", ControlKind::TextBox, "", 270, 480, 3525, 285, ui::looks::yellow},
