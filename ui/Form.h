@@ -18,6 +18,9 @@
 // - focus order follows the tab column; labels, frames and the chart never
 //   take the focus; the first control that can take it has it when the
 //   window opens;
+// - an access key moves the focus to its button before pressing it; Enter
+//   presses a focused button; in a dialog, Enter elsewhere and Escape do
+//   nothing by themselves (the window's key handling decides);
 // - overlap: buttons, boxes, lists, grids and the chart lie above labels
 //   and frames, and of two overlapping labels the smaller lies above;
 // - option buttons named "Group(i)" (e.g. "CPeriod(0)") keep that exact

@@ -76,7 +76,7 @@ private:
         setWindowBackground(w, layout.background);
         placeWindow(w, layout.frame, form_.scale_);
         if (qobject_cast<QDialog*>(&w))
-            dropUnusedEnter(w);
+            dropDialogKeys(w);
     }
 
     QWidget* parentFor(const ControlRow& c) {

@@ -8,7 +8,7 @@ namespace ui {
 
 namespace {
 
-class EnterFilter : public QObject {
+class DialogKeyFilter : public QObject {
 public:
     using QObject::QObject;
 
@@ -16,7 +16,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape)
                 return true;
         }
         return QObject::eventFilter(watched, event);
@@ -40,8 +40,8 @@ protected:
 
 } // namespace
 
-void dropUnusedEnter(QWidget& dialog) {
-    dialog.installEventFilter(new EnterFilter(&dialog));
+void dropDialogKeys(QWidget& dialog) {
+    dialog.installEventFilter(new DialogKeyFilter(&dialog));
 }
 
 void focusOnAccessKey(QAbstractButton& button) {

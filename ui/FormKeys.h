@@ -7,9 +7,10 @@ class QWidget;
 namespace ui {
 
 /// In a dialog, Enter that no control took would press the dialog's
-/// default button. The windows give Enter its own meaning (a focused button
-/// takes it and is pressed), so the dialog drops it.
-void dropUnusedEnter(QWidget& dialog);
+/// default button and Escape would close it. The windows give Enter its own
+/// meaning (a focused button takes it and is pressed) and close only through
+/// their buttons or the window frame, so the dialog drops both keys.
+void dropDialogKeys(QWidget& dialog);
 
 /// An access key (Alt and the underlined letter) moves the focus to the
 /// button before pressing it, so the control left behind loses the focus,

@@ -311,7 +311,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), form.get("Calc"));
     }
 
-    void enterPressesOnlyTheFocusedButton() {
+    void enterPressesOnlyTheFocusedButtonAndEscapeKeepsTheDialog() {
         constexpr ControlRow controls[] = {
             {0, "Box", K::TextBox, "", 0, 0, 1500, 300, {}},
             {1, "Ok", K::Button, "&OK", 0, 400, 900, 375, {}},
@@ -327,6 +327,9 @@ private slots:
         // Enter in a box belongs to the window's own key handling.
         QTest::keyClick(form.get("Box"), Qt::Key_Return);
         QCOMPARE(ok.count() + cancel.count(), 0);
+
+        QTest::keyClick(form.get("Box"), Qt::Key_Escape);
+        QVERIFY(dialog.isVisible());
 
         form.get("Cancel")->setFocus();
         QTest::keyClick(form.get("Cancel"), Qt::Key_Return);
