@@ -35,7 +35,8 @@ int main(int argc, char** argv) {
         QTextStream(stderr) << "usage: fernmoor-screenshots DIR\n";
         return 2;
     }
-    QDir out(QString::fromLocal8Bit(argv[1]));
+    // Absolute, because the menu's start-up makes the program's folder current.
+    QDir out(QDir(QString::fromLocal8Bit(argv[1])).absolutePath());
     if (!out.mkpath(".")) {
         QTextStream(stderr) << "cannot create " << out.path() << "\n";
         return 1;
@@ -67,9 +68,7 @@ int main(int argc, char** argv) {
         // The about box is modal: picture it once it is up, then close it.
         QTimer::singleShot(300, [&] {
             if (QWidget* box = QApplication::activeModalWidget()) {
-                const QString path = out.filePath("About.png");
-                ok &= box->grab().save(path);
-                QTextStream(stdout) << "wrote " << path << "\n";
+                ok &= save(*box, out, "About");
                 box->close();
             }
         });
