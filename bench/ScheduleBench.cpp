@@ -2,6 +2,7 @@
 // program makes (40 years of weekly payments, one row per payment, dated),
 // with and without building the texts the window shows.
 #include "Frequency.h"
+#include "MortgageDefaults.h"
 #include "Schedule.h"
 #include "TablePresentation.h"
 
@@ -12,12 +13,7 @@ namespace {
 using namespace fernmoor;
 
 ScheduleInput defaultMortgage() {
-    ScheduleInput in;
-    in.principal = Money::fromInteger(100000);
-    in.ratePercent = Money::fromUnits(101250);
-    in.termYears = Money::fromInteger(25);
-    in.compoundingEntry = std::string(CompoundingEntries[0]);
-    in.frequencyEntry = std::string(FrequencyEntries[0]);
+    ScheduleInput in = DefaultMortgageInput();
     in.tableKind = TableKind::Yearly;
     return in;
 }

@@ -1,5 +1,6 @@
 #include "Schedule.h"
 #include "Frequency.h"
+#include "MortgageDefaults.h"
 #include "NumberFormat.h"
 
 #include <gtest/gtest.h>
@@ -8,16 +9,9 @@ namespace {
 
 using namespace fernmoor;
 
-// The mortgage tables window's defaults, one row per payment.
 ScheduleInput mortgage(std::string_view frequency = FrequencyEntries[0]) {
-    ScheduleInput in;
-    in.principal = Money::fromInteger(100000);
-    in.ratePercent = Money::fromUnits(101250);
-    in.termYears = Money::fromInteger(25);
-    in.compoundingEntry = std::string(CompoundingEntries[0]);
+    ScheduleInput in = DefaultMortgageInput();
     in.frequencyEntry = std::string(frequency);
-    in.dayCount = DayCountRow(NormalDayCountIndex);
-    in.tableKind = TableKind::PerPayment;
     return in;
 }
 

@@ -1,5 +1,6 @@
 #include "TablePresentation.h"
 #include "Frequency.h"
+#include "MortgageDefaults.h"
 
 #include <gtest/gtest.h>
 
@@ -8,12 +9,7 @@ namespace {
 using namespace fernmoor;
 
 ScheduleInput mortgage(TableKind kind = TableKind::PerPayment) {
-    ScheduleInput in;
-    in.principal = Money::fromInteger(100000);
-    in.ratePercent = Money::fromUnits(101250);
-    in.termYears = Money::fromInteger(25);
-    in.compoundingEntry = std::string(CompoundingEntries[0]);
-    in.frequencyEntry = std::string(FrequencyEntries[0]);
+    ScheduleInput in = DefaultMortgageInput();
     in.tableKind = kind;
     for (int y = 1; y <= 25; ++y)
         in.extraPayments.cells[y][1] = Money::fromInteger(y);

@@ -1,6 +1,7 @@
 #include "TableArguments.h"
 
 #include "Frequency.h"
+#include "MortgageDefaults.h"
 #include "NumberFormat.h"
 
 #include <charconv>
@@ -62,14 +63,8 @@ struct ExtraArgument {
 
 ParsedArguments ParseTableArguments(const std::vector<std::string>& arguments) {
     TableRequest request;
+    request.input = DefaultMortgageInput();
     ScheduleInput& in = request.input;
-    in.principal = Money::fromInteger(100000);
-    in.ratePercent = Money::fromUnits(101250);
-    in.termYears = Money::fromInteger(25);
-    in.compoundingEntry = std::string(CompoundingEntries[0]);
-    in.frequencyEntry = std::string(FrequencyEntries[0]);
-    in.dayCount = DayCountRow(NormalDayCountIndex);
-    in.tableKind = TableKind::PerPayment;
 
     std::vector<ExtraArgument> extras;
     bool termGiven = false;
