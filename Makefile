@@ -26,9 +26,9 @@ table: build
 
 # The whole suite: every test of the release build, then the calculation and
 # formatting tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
-test: build test-release test-sanitize
+test: test-release test-sanitize
 
-test-release:
+test-release: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 test-sanitize: deps
