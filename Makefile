@@ -40,6 +40,7 @@ test-sanitize: deps
 
 bench: build
 	./$(BUILD)/bench/fernmoor-bench
+	QT_QPA_PLATFORM=offscreen ./$(BUILD)/bench/fernmoor-grid-bench
 
 screenshots: build
 	QT_QPA_PLATFORM=offscreen ./$(BUILD)/tools/screenshots/fernmoor-screenshots screenshots
