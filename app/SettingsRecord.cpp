@@ -84,32 +84,27 @@ SettingsReadResult ParseSettingsRecord(std::string_view content) {
     if (line.find_first_not_of(" \t") == std::string_view::npos)
         return result;
     FieldReader reader(line);
-
-    auto font = reader.next();
-    auto fontValue = font ? integerField(*font) : std::nullopt;
-    if (!fontValue)
-        return result;
-    result.values.printerFontChoice = *fontValue;
-    result.fieldsRead = 1;
-
-    auto name = reader.next();
-    if (!name)
-        return result;
-    result.values.userName = *name;
-    result.fieldsRead = 2;
-
-    auto symbol = reader.next();
-    if (!symbol)
-        return result;
-    result.values.currencySymbol = *symbol;
-    result.fieldsRead = 3;
-
-    auto compounding = reader.next();
-    auto compoundingValue = compounding ? integerField(*compounding) : std::nullopt;
-    if (!compoundingValue)
-        return result;
-    result.values.defaultCompounding = *compoundingValue;
-    result.fieldsRead = 4;
+    auto readInteger = [&reader](std::int16_t& target) {
+        auto field = reader.next();
+        auto value = field ? integerField(*field) : std::nullopt;
+        if (value)
+            target = *value;
+        return value.has_value();
+    };
+    auto readText = [&reader](std::string& target) {
+        auto field = reader.next();
+        if (field)
+            target = *field;
+        return field.has_value();
+    };
+    // Fields in file order; the first that cannot be read ends the record.
+    auto counted = [&result](bool read) {
+        result.fieldsRead += read ? 1 : 0;
+        return read;
+    };
+    SettingsRecord& v = result.values;
+    (void)(counted(readInteger(v.printerFontChoice)) && counted(readText(v.userName)) &&
+           counted(readText(v.currencySymbol)) && counted(readInteger(v.defaultCompounding)));
     return result;
 }
 
