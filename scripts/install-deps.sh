@@ -21,8 +21,12 @@ done
 echo "Installing:$missing"
 if [ "$(id -u)" -eq 0 ]; then
     run=""
-else
+elif command -v sudo >/dev/null 2>&1; then
     run="sudo"
+else
+    echo "These packages are missing and installing them needs root:$missing" >&2
+    echo "Run 'make' as root, or install sudo." >&2
+    exit 1
 fi
 export DEBIAN_FRONTEND=noninteractive
 $run apt-get update -q
