@@ -53,8 +53,10 @@ struct AppState {
     const Clock* clock = nullptr;
     /// Makes the printer a report prints on.
     std::function<std::unique_ptr<ui::TextPrinter>()> printerFactory;
-    /// Opens a document in the desktop's viewer, without waiting for it.
-    std::function<bool(const QUrl&)> openUrl;
+    /// Opens a document in the desktop's viewer without waiting for it:
+    /// false when the viewer could not be started; `failedLater` runs if
+    /// the viewer reports afterwards that it could not show the document.
+    std::function<bool(const QUrl&, std::function<void()> failedLater)> openUrl;
 
     /// Sets DaysIndex and the three values of its row of the day-count table.
     void applyDayCountRow(int index) {

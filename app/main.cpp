@@ -1,14 +1,13 @@
 // Fernmoor: starts the application with the real clock, printer and viewer,
 // and opens the main menu.
 #include "AppState.h"
+#include "HelpLauncher.h"
 #include "windows/MenuMain.h"
 
 #include "ui/SystemPrinter.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QIcon>
-#include <QUrl>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -23,7 +22,7 @@ int main(int argc, char** argv) {
     fernmoor::AppState state;
     state.clock = &clock;
     state.printerFactory = ui::SystemPrinter::factory();
-    state.openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+    state.openUrl = fernmoor::StartDesktopViewer;
 
     fernmoor::MenuMain menu(state);
     menu.show();

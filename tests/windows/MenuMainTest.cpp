@@ -1,6 +1,7 @@
 // The main menu as the user meets it: start-up with and without a settings
 // file, the about box, the guide, the Personalize round trip and the exits.
 #include "windows/MenuMain.h"
+#include "HelpLauncher.h"
 #include "SharedRoutines.h"
 #include "WindowTestSupport.h"
 #include "windows/ChangeFnt.h"
@@ -95,6 +96,24 @@ private slots:
         QVERIFY(menu.isVisible());
         QTest::mouseClick(menu.form().get<QPushButton>("About1"), Qt::LeftButton);
         QCOMPARE(int(ui::MessageBox::shown().size()), 2);
+
+        // A viewer that starts and then finds nothing to show the guide with.
+        fixture.helpOpens = true;
+        fixture.viewerFailsLater = true;
+        QTest::mouseClick(help, Qt::LeftButton);
+        QCOMPARE(int(ui::MessageBox::shown().size()), 3);
+        QVERIFY(ui::MessageBox::shown().back().text.contains("needs a web browser"));
+    }
+
+    void theRealViewerReportsAFailureAfterItStarted() {
+        // The desktop's opener has no handler for a made-up scheme: it starts,
+        // exits with an error, and that is reported without opening anything.
+        bool reported = false;
+        bool started = StartDesktopViewer(QUrl("fernmoor-no-such-scheme:guide"),
+                                          [&reported] { reported = true; });
+        if (!started)
+            QSKIP("no desktop opener on this machine");
+        QTRY_VERIFY_WITH_TIMEOUT(reported, 10000);
     }
 
     void personalizeHidesTheMenuAndShowsTheSavedName() {

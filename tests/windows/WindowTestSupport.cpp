@@ -11,8 +11,10 @@ namespace fernmoor::test {
 TestState::TestState() {
     state.settingsDirectory = dir.path();
     state.clock = &clock;
-    state.openUrl = [this](const QUrl&) {
+    state.openUrl = [this](const QUrl&, std::function<void()> failedLater) {
         ++helpOpened;
+        if (viewerFailsLater)
+            failedLater();
         return helpOpens;
     };
 }

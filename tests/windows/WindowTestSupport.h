@@ -24,7 +24,8 @@ struct TestState {
     FixedClock clock{QDate(1996, 12, 21)};
     AppState state;
     int helpOpened = 0;
-    bool helpOpens = true;
+    bool helpOpens = true;         ///< the viewer starts
+    bool viewerFailsLater = false; ///< it then reports it cannot show the guide
 };
 
 /// Every test class registers itself here; main runs them all.
