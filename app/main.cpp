@@ -12,7 +12,6 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Fernmoor");
-    QApplication::setOrganizationName("Fernmoor");
     QApplication::setWindowIcon(QIcon(":/fernmoor.xpm"));
     // Only the main menu's exit or its title bar end the program; the
     // background window stays open behind it until then.
