@@ -21,6 +21,8 @@ ScheduleInput defaultMortgage() {
 ScheduleInput largestCase() {
     ScheduleInput in = defaultMortgage();
     in.termYears = Money::fromInteger(40);
+    // At 1 % the loan runs (nearly) the whole term: the most rows there are.
+    in.ratePercent = Money::fromInteger(1);
     in.frequencyEntry = std::string(FrequencyEntries[3]);
     in.tableKind = TableKind::PerPayment;
     in.showDates = true;
