@@ -1,8 +1,8 @@
 // Fernmoor: starts the application with the real clock, printer and viewer,
 // and opens the main menu.
-#include "AppState.h"
-#include "HelpLauncher.h"
-#include "windows/MenuMain.h"
+#include "app/core/AppState.h"
+#include "app/windows/HelpLauncher.h"
+#include "app/windows/MainMenu.h"
 
 #include "ui/SystemPrinter.h"
 
@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
     state.printerFactory = ui::SystemPrinter::factory();
     state.openUrl = fernmoor::StartDesktopViewer;
 
-    fernmoor::MenuMain menu(state);
+    fernmoor::MainMenu menu(state);
     menu.show();
     return QApplication::exec();
 }

@@ -1,10 +1,10 @@
 // Time per schedule for the default mortgage and for the largest table the
 // program makes (40 years of weekly payments, one row per payment, dated),
 // with and without building the texts the window shows.
-#include "Frequency.h"
-#include "MortgageDefaults.h"
-#include "Schedule.h"
-#include "TablePresentation.h"
+#include "engine/Frequency.h"
+#include "engine/Schedule.h"
+#include "present/MortgageDefaults.h"
+#include "present/TablePresentation.h"
 
 #include <benchmark/benchmark.h>
 

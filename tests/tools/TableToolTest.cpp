@@ -1,4 +1,4 @@
-#include "TableTool.h"
+#include "tools/table/TableTool.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // fernmoor-screenshots DIR: renders every window of the program to a PNG in
 // DIR, with the real fonts, so the program can be looked at without a
 // desktop (run it on the offscreen platform).
-#include "AppState.h"
-#include "SharedRoutines.h"
-#include "windows/ChangeFnt.h"
-#include "windows/MenuMain.h"
-#include "windows/NamInput.h"
-#include "windows/bakgnd.h"
+#include "app/core/AppState.h"
+#include "app/windows/BackgroundWindow.h"
+#include "app/windows/MainMenu.h"
+#include "app/windows/PersonalizeDialog.h"
+#include "app/windows/PrintHeadingDialog.h"
+#include "app/windows/SharedRoutines.h"
 
 #include <QApplication>
 #include <QDir>
@@ -53,16 +53,16 @@ int main(int argc, char** argv) {
 
     bool ok = true;
     {
-        fernmoor::MenuMain menu(state);
+        fernmoor::MainMenu menu(state);
         ok &= save(menu.background(), out, "bakgnd");
         ok &= save(menu, out, "MenuMain");
         state.UserName = "Jane Q. Public";
         menu.showUserName();
         ok &= save(menu, out, "MenuMain-with-name");
 
-        fernmoor::ChangeFnt personalize(state);
+        fernmoor::PersonalizeDialog personalize(state);
         ok &= save(personalize, out, "ChangeFnt");
-        fernmoor::NamInput header(state);
+        fernmoor::PrintHeadingDialog header(state);
         ok &= save(header, out, "NamInput");
 
         // The about box is modal: picture it once it is up, then close it.

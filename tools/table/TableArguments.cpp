@@ -1,8 +1,8 @@
-#include "TableArguments.h"
+#include "tools/table/TableArguments.h"
 
-#include "Frequency.h"
-#include "MortgageDefaults.h"
-#include "NumberFormat.h"
+#include "engine/Frequency.h"
+#include "format/NumberFormat.h"
+#include "present/MortgageDefaults.h"
 
 #include <charconv>
 #include <map>

@@ -1,8 +1,8 @@
 #pragma once
 // Command-line arguments of fernmoor-table, read into the calculation's input.
 
-#include "Schedule.h"
-#include "TablePresentation.h"
+#include "engine/Schedule.h"
+#include "present/TablePresentation.h"
 
 #include <optional>
 #include <string>

@@ -1,8 +1,8 @@
-#include "TableTool.h"
+#include "tools/table/TableTool.h"
 
-#include "NumberFormat.h"
-#include "TableArguments.h"
-#include "TextAlign.h"
+#include "format/NumberFormat.h"
+#include "format/TextAlign.h"
+#include "tools/table/TableArguments.h"
 
 #include <array>
 #include <charconv>

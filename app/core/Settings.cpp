@@ -1,0 +1,79 @@
+#include "app/core/Settings.h"
+
+#include "app/core/SettingsRecord.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace fernmoor {
+
+namespace {
+
+QString besideExecutable(const QString& name) {
+    return QDir(QCoreApplication::applicationDirPath()).filePath(name);
+}
+
+QString inConfigFolder(const QString& name) {
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)).filePath(name);
+}
+
+// The file to read: the one written last. Where the program's folder is not
+// writable a copy shipped beside the executable is still read until the user
+// saves settings of their own.
+QString readPath(const AppState& state) {
+    QString path = SettingsFilePath(state);
+    if (state.settingsDirectory.isEmpty() && !QFileInfo::exists(path))
+        return besideExecutable(SettingsFileName);
+    return path;
+}
+
+} // namespace
+
+QString SettingsFilePath(const AppState& state) {
+    if (!state.settingsDirectory.isEmpty())
+        return QDir(state.settingsDirectory).filePath(SettingsFileName);
+    if (QFileInfo(QCoreApplication::applicationDirPath()).isWritable())
+        return besideExecutable(SettingsFileName);
+    return inConfigFolder(SettingsFileName);
+}
+
+void ReadSettings(AppState& state) {
+    SettingsReadResult read;
+    QFile file(readPath(state));
+    // The record is one short line; a larger file is read only in part.
+    if (file.open(QIODevice::ReadOnly))
+        read = ParseSettingsRecord(file.read(4096).toStdString());
+
+    const SettingsRecord& values = read.values;
+    state.PrinterFontChoice = values.printerFontChoice;
+    state.UserName = QString::fromStdString(values.userName);
+    state.CurrencySymbol = QString::fromStdString(values.currencySymbol);
+    state.DefaultCompounding = values.defaultCompounding;
+    if (!read.complete())
+        state.LinesPerPage = 53;
+    if (state.CurrencySymbol.isEmpty())
+        state.CurrencySymbol = "$";
+}
+
+bool WriteSettings(const AppState& state) {
+    const QString path = SettingsFilePath(state);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    SettingsRecord record{state.PrinterFontChoice, state.UserName.toStdString(),
+                          state.CurrencySymbol.toStdString(), state.DefaultCompounding};
+    const std::string line = FormatSettingsRecord(record);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(line.data(), static_cast<qint64>(line.size())) !=
+        static_cast<qint64>(line.size())) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+} // namespace fernmoor

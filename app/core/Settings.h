@@ -1,0 +1,27 @@
+#pragma once
+// Reading and writing the settings file "Personal.Mtg".
+
+#include "app/core/AppState.h"
+
+#include <QString>
+
+namespace fernmoor {
+
+inline constexpr const char* SettingsFileName = "Personal.Mtg";
+
+/// The file to write: beside the executable when that folder is writable,
+/// else in the user's configuration folder, so settings are never lost.
+QString SettingsFilePath(const AppState& state);
+
+/// Reads the four settings. A missing or unreadable file, or one with fewer
+/// than four readable fields, keeps the fields read before the failure,
+/// leaves the others at zero or empty and sets LinesPerPage to 53; no message
+/// is shown. An empty currency symbol then becomes "$".
+void ReadSettings(AppState& state);
+
+/// Replaces the file with the one-line record of the four settings. The new
+/// content is written to a temporary file and renamed over the old one, so an
+/// interrupted save never leaves a truncated file. False when it failed.
+bool WriteSettings(const AppState& state);
+
+} // namespace fernmoor

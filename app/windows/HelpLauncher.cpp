@@ -1,0 +1,79 @@
+#include "app/windows/HelpLauncher.h"
+
+#include "ui/MessageBox.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QPointer>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QUrl>
+#include <QWidget>
+
+namespace fernmoor {
+
+namespace {
+
+void showNotOpened(QWidget* parent, const QString& path, const QString& reason) {
+    ui::MessageBox::show(parent, "The guide could not be opened.\r\n\r\n" + path + "\r\n" + reason,
+                         "Help", ui::Buttons::Ok, ui::Icon::Information);
+}
+
+} // namespace
+
+QString HelpFilePath() {
+    const QDir programDir(QCoreApplication::applicationDirPath());
+    for (const QString& candidate :
+         {programDir.filePath(HelpFileName),
+          programDir.filePath(QStringLiteral("../share/fernmoor/") + HelpFileName)}) {
+        if (QFileInfo::exists(candidate))
+            return QFileInfo(candidate).canonicalFilePath();
+    }
+    return {};
+}
+
+bool StartDesktopViewer(const QUrl& url, std::function<void()> failedLater) {
+    const QString opener = QStandardPaths::findExecutable("xdg-open");
+    if (opener.isEmpty())
+        return QDesktopServices::openUrl(url);
+    // Deliberately without a parent and never deleted before it finishes:
+    // destroying a running QProcess would end the viewer with the program.
+    auto* process = new QProcess;
+    process->setProgram(opener);
+    process->setArguments({url.toString()});
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    QObject::connect(process, &QProcess::finished, process,
+                     [process, failedLater](int code, QProcess::ExitStatus status) {
+                         if ((status != QProcess::NormalExit || code != 0) && failedLater)
+                             failedLater();
+                         process->deleteLater();
+                     });
+    process->start();
+    if (!process->waitForStarted()) {
+        delete process;
+        return false;
+    }
+    return true;
+}
+
+bool OpenHelp(const AppState& state, QWidget* parent) {
+    const QString path = HelpFilePath();
+    if (path.isEmpty()) {
+        showNotOpened(parent, QDir(QCoreApplication::applicationDirPath()).filePath(HelpFileName),
+                      "is missing.");
+        return false;
+    }
+    const auto open = state.openUrl ? state.openUrl : StartDesktopViewer;
+    QPointer<QWidget> owner(parent);
+    const QString noViewer = "needs a web browser or another HTML viewer.";
+    auto failedLater = [owner, path, noViewer] { showNotOpened(owner, path, noViewer); };
+    if (open(QUrl::fromLocalFile(path), failedLater))
+        return true;
+    showNotOpened(parent, path, noViewer);
+    return false;
+}
+
+} // namespace fernmoor

@@ -1,0 +1,85 @@
+#include "app/windows/PrintHeadingDialog.h"
+
+#include "ui/Form.h"
+#include "ui/ModalDialog.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace fernmoor {
+
+namespace {
+
+using ui::ControlKind;
+
+const ui::WindowLayout HeaderWindow{
+    "Input", {2565, 4050, 3990, 1305}, ui::Colour::LightGrey, ui::FontChoice::SansBold};
+
+// The cyan panel surrounds the text box; its caption runs along its top.
+const ui::ControlRow HeaderControls[] = {
+    {0, "FName", ControlKind::Label, " Type in one line header information.", 180, 135, 3705, 690,
+     ui::looks::captionPanel},
+    {1, "InFName", ControlKind::TextBox, "", 270, 480, 3525, 285, ui::looks::yellow},
+    {2,
+     "Acept",
+     ControlKind::Button,
+     "Continue &Printout",
+     180,
+     900,
+     1695,
+     375,
+     {.back = ui::Colour::Cyan, .font = ui::FontChoice::Window}},
+    {3,
+     "NAcept",
+     ControlKind::Button,
+     "&Cancel",
+     2790,
+     900,
+     1095,
+     375,
+     {.back = ui::Colour::Cyan, .font = ui::FontChoice::Window}},
+};
+
+constexpr const char* CancelledHeading = "1";
+
+} // namespace
+
+PrintHeadingDialog::PrintHeadingDialog(AppState& state, QWidget* parent)
+    : QDialog(parent), state_(state) {
+    setObjectName("NamInput");
+    form_ = std::make_unique<ui::Form>(*this, HeaderWindow, HeaderControls);
+    heading_ = form_->get<QLineEdit>("InFName");
+    heading_->installEventFilter(this);
+    connect(form_->get<QPushButton>("Acept"), &QPushButton::clicked, this, [this] {
+        state_.PrintHeading = heading_->text();
+        accept();
+    });
+    connect(form_->get<QPushButton>("NAcept"), &QPushButton::clicked, this, [this] {
+        state_.PrintHeading = CancelledHeading;
+        accept();
+    });
+}
+
+PrintHeadingDialog::~PrintHeadingDialog() = default;
+
+// Enter in the heading box moves to "Continue Printout" instead of printing,
+// so a second Enter presses it.
+bool PrintHeadingDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == heading_ && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            form_->get<QPushButton>("Acept")->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+bool AskPrintHeading(AppState& state, QWidget* parent) {
+    PrintHeadingDialog dialog(state, parent);
+    ui::runModal(dialog);
+    return state.PrintHeading != CancelledHeading;
+}
+
+} // namespace fernmoor

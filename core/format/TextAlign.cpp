@@ -1,0 +1,39 @@
+#include "format/TextAlign.h"
+
+namespace fernmoor {
+
+namespace {
+
+bool isContinuationByte(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+// Byte length of the first `count` code points of `text`.
+std::size_t prefixBytes(std::string_view text, int count) {
+    std::size_t i = 0;
+    for (int seen = 0; i < text.size(); ++i) {
+        if (!isContinuationByte(text[i]) && seen++ == count)
+            break;
+    }
+    return i;
+}
+
+} // namespace
+
+int CharacterCount(std::string_view text) {
+    int count = 0;
+    for (char c : text)
+        count += isContinuationByte(c) ? 0 : 1;
+    return count;
+}
+
+std::string RightAlign(std::string_view text, int width) {
+    if (width <= 0)
+        return {};
+    int length = CharacterCount(text);
+    if (length >= width)
+        return std::string(text.substr(0, prefixBytes(text, width)));
+    return std::string(width - length, ' ') + std::string(text);
+}
+
+} // namespace fernmoor

@@ -1,0 +1,64 @@
+#pragma once
+// What the mortgage and personal loan windows show for one calculation: the
+// seven result cells, the grid rows, the total row and the listing of the
+// applied additional payments. Written once here so the windows, the
+// command-line tool and the reports all show the same texts.
+
+#include "engine/Schedule.h"
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace fernmoor {
+
+enum class TermUnit { Years, Months };
+
+struct PresentationOptions {
+    std::string currencySymbol = "$";
+    TermUnit termUnit = TermUnit::Years; ///< months: the personal loan window
+    /// Text of a payment date in the grid (the system's short date on screen).
+    std::function<std::string(DayNumber)> dateText;
+    /// Years with an amount, as the additional payments dialog last counted them.
+    int extraPaymentCount = 0;
+};
+
+/// The result cells, by control name. A cell the calculation did not reach is empty.
+struct ResultCells {
+    std::string InDays;
+    std::string PeriodicR;
+    std::string NumPmtsYear;
+    std::string InMonthPI;
+    std::string EndMortYear;
+    std::string AllPayments;
+    std::string TotSavd;
+};
+
+using GridLine = std::array<std::string, 6>;
+
+struct PlacedLine {
+    int gridRow = 0;
+    GridLine cells;
+};
+
+struct TablePresentation {
+    ResultCells cells;
+    bool hasTable = false;                ///< the rows below are valid
+    std::string firstColumnHeader;        ///< header of grid column 0 after the calculation
+    int gridRowCount = 0;                 ///< rows the grid needs, header row included
+    std::vector<GridLine> rows;           ///< grid rows 1..GridRows
+    PlacedLine totalRow;                  ///< two rows below the table
+    std::vector<PlacedLine> extraListing; ///< applied additional payments, with their heading
+    std::string extraReportText;          ///< the same listing as report lines (CR LF separated)
+    int extraLineCount = 0;               ///< years listed
+};
+
+/// The texts of one calculation, as far as it got.
+TablePresentation PresentSchedule(const ScheduleResult& result, const ScheduleInput& input,
+                                  const PresentationOptions& options);
+
+/// Header of grid column 0 after a calculation.
+std::string FirstColumnHeader(TableKind kind, bool showDates, TermUnit unit);
+
+} // namespace fernmoor

@@ -1,0 +1,153 @@
+#include "app/core/Settings.h"
+#include "app/core/SettingsRecord.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace fernmoor;
+
+TEST(SettingsRecord, Reading) {
+    struct Case {
+        const char* line;
+        int fields;
+        int font;
+        const char* name;
+        const char* symbol;
+        int compounding;
+    };
+    const Case cases[] = {
+        {"1,\"Jane Doe\",\"$\",2\r\n", 4, 1, "Jane Doe", "$", 2},
+        {"0,\"\",\"\",4\r\n", 4, 0, "", "", 4},
+        {"0,\"Doe, Jane\",\"\xe2\x82\xac\",3\r\n", 4, 0, "Doe, Jane", "\xe2\x82\xac", 3},
+        {"1,\"A\",\"B\",2,\"extra\",7\r\n", 4, 1, "A", "B", 2},
+        {" 1 , \"A\" , \"B\" , 2 ", 4, 1, "A", "B", 2},
+        {"1,Jane,$,2", 4, 1, "Jane", "$", 2},
+        {"1,\"A\",\"B\",2\r\n0,\"Other\",\"x\",1\r\n", 4, 1, "A", "B", 2},
+        {"1,\"A\"", 2, 1, "A", "", 0},
+        {"1,\"A\",\"B\",zz", 3, 1, "A", "B", 0},
+        {"1,\"A\",\"B\",", 3, 1, "A", "B", 0},
+        {"1,\"unterminated", 2, 1, "unterminated", "", 0},
+        {"x,\"A\",\"B\",2", 0, 0, "", "", 0},
+        {"99999,\"A\",\"B\",1", 0, 0, "", "", 0},
+        {"1.5,\"A\",\"B\",1", 0, 0, "", "", 0},
+        {"", 0, 0, "", "", 0},
+        {"\r\n1,\"A\",\"B\",2", 0, 0, "", "", 0},
+    };
+    for (const Case& c : cases) {
+        SettingsReadResult r = ParseSettingsRecord(c.line);
+        EXPECT_EQ(r.fieldsRead, c.fields) << c.line;
+        EXPECT_EQ(r.values.printerFontChoice, c.font) << c.line;
+        EXPECT_EQ(r.values.userName, c.name) << c.line;
+        EXPECT_EQ(r.values.currencySymbol, c.symbol) << c.line;
+        EXPECT_EQ(r.values.defaultCompounding, c.compounding) << c.line;
+    }
+}
+
+TEST(SettingsRecord, WritingIsTheExactCounterpartOfReading) {
+    EXPECT_EQ(FormatSettingsRecord({1, "Jane", "$", 2}), "1,\"Jane\",\"$\",2\r\n");
+    EXPECT_EQ(FormatSettingsRecord({0, "", "", 0}), "0,\"\",\"\",0\r\n");
+    // A pasted double quote would end the field early: it is left out.
+    EXPECT_EQ(FormatSettingsRecord({0, "Jo \"JJ\" Smith", "\"", 1}),
+              "0,\"Jo JJ Smith\",\"\",1\r\n");
+    const SettingsRecord records[] = {
+        {1, "Doe, Jane", "\xe2\x82\xac", 4}, {0, "  spaced  ", " $", 3}, {1, ",,,", "", 0}};
+    for (const SettingsRecord& record : records) {
+        SettingsReadResult back = ParseSettingsRecord(FormatSettingsRecord(record));
+        ASSERT_TRUE(back.complete());
+        EXPECT_EQ(back.values.userName, record.userName);
+        EXPECT_EQ(back.values.currencySymbol, record.currencySymbol);
+        EXPECT_EQ(back.values.defaultCompounding, record.defaultCompounding);
+        EXPECT_EQ(back.values.printerFontChoice, record.printerFontChoice);
+    }
+}
+
+class SettingsFile : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        state.settingsDirectory = dir.path();
+    }
+    void writeFile(const QByteArray& content) {
+        QFile file(dir.filePath(SettingsFileName));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    QByteArray fileContent() {
+        QFile file(dir.filePath(SettingsFileName));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QTemporaryDir dir;
+    AppState state;
+};
+
+TEST_F(SettingsFile, MissingFileGivesTheDefaults) {
+    ReadSettings(state);
+    EXPECT_EQ(state.PrinterFontChoice, 0);
+    EXPECT_TRUE(state.UserName.isEmpty());
+    EXPECT_EQ(state.CurrencySymbol, "$");
+    EXPECT_EQ(state.DefaultCompounding, 0);
+    EXPECT_EQ(state.LinesPerPage, 53);
+}
+
+TEST_F(SettingsFile, EmptyTextsBecomeDefaultsAndACompleteReadLeavesLinesPerPage) {
+    writeFile("0,\"\",\"\",4\r\n");
+    ReadSettings(state);
+    EXPECT_EQ(state.CurrencySymbol, "$");
+    EXPECT_TRUE(state.UserName.isEmpty());
+    EXPECT_EQ(state.DefaultCompounding, 4);
+    EXPECT_EQ(state.LinesPerPage, 0);
+}
+
+TEST_F(SettingsFile, ShortFileKeepsTheFieldsReadBeforeTheFailure) {
+    writeFile("1,\"Jane, Q.\"\r\n");
+    ReadSettings(state);
+    EXPECT_EQ(state.PrinterFontChoice, 1);
+    EXPECT_EQ(state.UserName, "Jane, Q.");
+    EXPECT_EQ(state.CurrencySymbol, "$");
+    EXPECT_EQ(state.DefaultCompounding, 0);
+    EXPECT_EQ(state.LinesPerPage, 53);
+}
+
+TEST_F(SettingsFile, WriteThenReadBack) {
+    state.PrinterFontChoice = 1;
+    state.UserName = QString::fromUtf8("Zo\xc3\xab Martin");
+    state.CurrencySymbol = QString::fromUtf8("\xe2\x82\xac");
+    state.DefaultCompounding = 3;
+    ASSERT_TRUE(WriteSettings(state));
+    EXPECT_EQ(fileContent(), QByteArray("1,\"Zo\xc3\xab Martin\",\"\xe2\x82\xac\",3\r\n"));
+
+    AppState next;
+    next.settingsDirectory = dir.path();
+    ReadSettings(next);
+    EXPECT_EQ(next.PrinterFontChoice, 1);
+    EXPECT_EQ(next.UserName, state.UserName);
+    EXPECT_EQ(next.CurrencySymbol, state.CurrencySymbol);
+    EXPECT_EQ(next.DefaultCompounding, 3);
+
+    // An empty symbol is stored empty and read back as "$".
+    state.CurrencySymbol.clear();
+    ASSERT_TRUE(WriteSettings(state));
+    EXPECT_EQ(fileContent(), QByteArray("1,\"Zo\xc3\xab Martin\",\"\",3\r\n"));
+    ReadSettings(next);
+    EXPECT_EQ(next.CurrencySymbol, "$");
+}
+
+TEST_F(SettingsFile, FailedWriteKeepsThePreviousFile) {
+    writeFile("0,\"Old\",\"$\",1\r\n");
+    // A folder that cannot exist: its parent is a file.
+    QFile blocker(dir.filePath("blocker"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    AppState elsewhere;
+    elsewhere.settingsDirectory = dir.filePath("blocker/sub");
+    elsewhere.UserName = "New";
+    EXPECT_FALSE(WriteSettings(elsewhere));
+    EXPECT_EQ(fileContent(), QByteArray("0,\"Old\",\"$\",1\r\n"));
+}
+
+} // namespace

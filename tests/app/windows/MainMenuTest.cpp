@@ -1,0 +1,198 @@
+// The main menu as the user meets it: start-up with and without a settings
+// file, the about box, the guide, the Personalize round trip and the exits.
+#include "app/windows/MainMenu.h"
+#include "WindowTestSupport.h"
+#include "app/windows/BackgroundWindow.h"
+#include "app/windows/HelpLauncher.h"
+#include "app/windows/PersonalizeDialog.h"
+#include "app/windows/SharedRoutines.h"
+
+#include "ui/Form.h"
+#include "ui/Label.h"
+#include "ui/MessageBox.h"
+#include "ui/ModalDialog.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace fernmoor::test {
+
+class MainMenuTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        ui::MessageBox::reset();
+        ui::ModalDialogs::reset();
+    }
+
+    void startsFromTheSettingsFile_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("shownName");
+        QTest::addColumn<QString>("symbol");
+        QTest::addColumn<int>("compounding");
+        QTest::newRow("no file") << QByteArray() << QString() << "$" << 0;
+        QTest::newRow("name with a comma")
+            << QByteArray("0,\"Doe, Jane\",\"$\",0\r\n") << "Doe, Jane"
+            << "$" << 0;
+        QTest::newRow("extra fields")
+            << QByteArray("1,\"Ann\",\"\xc2\xa3\",2,\"more\",9\r\n") << "Ann"
+            << "\u00a3" << 2;
+        QTest::newRow("empty texts") << QByteArray("0,\"\",\"\",4\r\n") << QString() << "$" << 4;
+        QTest::newRow("unreadable") << QByteArray("garbage\r\n") << QString() << "$" << 0;
+    }
+
+    void startsFromTheSettingsFile() {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, shownName);
+        QFETCH(QString, symbol);
+        QFETCH(int, compounding);
+        TestState fixture;
+        if (!file.isEmpty())
+            fixture.writeSettingsFile(file);
+        fixture.state.applyDayCountRow(6); // a previous choice is not kept
+        MainMenu menu(fixture.state);
+        menu.show();
+
+        auto* name = menu.form().get<ui::Label>("MyName");
+        QCOMPARE(name->isVisible(), !shownName.isEmpty());
+        if (!shownName.isEmpty())
+            QCOMPARE(name->text(), shownName);
+        QCOMPARE(fixture.state.CurrencySymbol, symbol);
+        QCOMPARE(int(fixture.state.DefaultCompounding), compounding);
+        QCOMPARE(fixture.state.DaysInYear, 365.0f);
+        QCOMPARE(fixture.state.WeeklyPeriods, 52.14285714);
+        QCOMPARE(fixture.state.FirstPayDate, QString("12/21/96"));
+        QVERIFY(menu.background().isVisible());
+    }
+
+    void aboutBox() {
+        TestState fixture;
+        MainMenu menu(fixture.state);
+        QTest::mouseClick(menu.form().get<QPushButton>("About1"), Qt::LeftButton);
+        QCOMPARE(int(ui::MessageBox::shown().size()), 1);
+        const ui::ShownMessage& box = ui::MessageBox::shown().back();
+        QCOMPARE(box.title, QString(" Fernmoor"));
+        QCOMPARE(box.text, QString("       Fernmoor v2.16\r\n       ") + QString(35, '_') + "\r\n");
+        QCOMPARE(box.icon, ui::Icon::Information);
+        QCOMPARE(box.buttons, ui::Buttons::Ok);
+    }
+
+    void helpOpensEveryTimeAndAFailureIsReported() {
+        TestState fixture;
+        MainMenu menu(fixture.state);
+        menu.show();
+        auto* help = menu.form().get<QPushButton>("HowUse");
+        QTest::mouseClick(help, Qt::LeftButton);
+        QTest::mouseClick(help, Qt::LeftButton);
+        QCOMPARE(fixture.helpOpened, 2);
+        QVERIFY(ui::MessageBox::shown().empty());
+
+        fixture.helpOpens = false;
+        QTest::mouseClick(help, Qt::LeftButton);
+        QCOMPARE(int(ui::MessageBox::shown().size()), 1);
+        QCOMPARE(ui::MessageBox::shown().back().title, QString("Help"));
+        QVERIFY(ui::MessageBox::shown().back().text.startsWith("The guide could not be opened."));
+        QVERIFY(menu.isVisible());
+        QTest::mouseClick(menu.form().get<QPushButton>("About1"), Qt::LeftButton);
+        QCOMPARE(int(ui::MessageBox::shown().size()), 2);
+
+        // A viewer that starts and then finds nothing to show the guide with.
+        fixture.helpOpens = true;
+        fixture.viewerFailsLater = true;
+        QTest::mouseClick(help, Qt::LeftButton);
+        QCOMPARE(int(ui::MessageBox::shown().size()), 3);
+        QVERIFY(ui::MessageBox::shown().back().text.contains("needs a web browser"));
+    }
+
+    void theRealViewerReportsAFailureAfterItStarted() {
+        // The desktop's opener has no handler for a made-up scheme: it starts,
+        // exits with an error, and that is reported without opening anything.
+        bool reported = false;
+        bool started = StartDesktopViewer(QUrl("fernmoor-no-such-scheme:guide"),
+                                          [&reported] { reported = true; });
+        if (!started)
+            QSKIP("no desktop opener on this machine");
+        QTRY_VERIFY_WITH_TIMEOUT(reported, 10000);
+    }
+
+    void personalizeHidesTheMenuAndShowsTheSavedName() {
+        TestState fixture;
+        MainMenu menu(fixture.state);
+        menu.show();
+        auto* name = menu.form().get<ui::Label>("MyName");
+        QVERIFY(!name->isVisible());
+
+        auto typeName = [&menu](const QString& text) {
+            ui::ModalDialogs::queueDriver([&menu, text](QDialog& dialog) {
+                QVERIFY(!menu.isVisible());
+                auto& personalize = static_cast<PersonalizeDialog&>(dialog);
+                auto* box = personalize.form().get<QLineEdit>("InMyName");
+                box->clear();
+                QTest::keyClicks(box, text);
+                QTest::mouseClick(personalize.form().get<QPushButton>("ExitFonts"), Qt::LeftButton);
+            });
+        };
+        typeName("Pat Smith");
+        QTest::mouseClick(menu.form().get<QPushButton>("PtrFnt"), Qt::LeftButton);
+        QCOMPARE(ui::ModalDialogs::runCount(), 1);
+        QVERIFY(menu.isVisible());
+        QVERIFY(name->isVisible());
+        QCOMPARE(name->text(), QString("Pat Smith"));
+        QVERIFY(name->width() > menu.form().scale().toPixels(135));
+        QCOMPARE(fixture.settingsFile(), QByteArray("0,\"Pat Smith\",\"$\",0\r\n"));
+
+        typeName("");
+        QTest::mouseClick(menu.form().get<QPushButton>("PtrFnt"), Qt::LeftButton);
+        QVERIFY(!name->isVisible());
+        QCOMPARE(fixture.settingsFile(), QByteArray("0,\"\",\"$\",0\r\n"));
+        QCOMPARE(ui::ModalDialogs::undrivenCount(), 0);
+    }
+
+    void aFailedSaveLeavesTheNameLabelAlone() {
+        TestState fixture;
+        MainMenu menu(fixture.state);
+        menu.show();
+        // From now on the settings folder cannot be created: its parent is a file.
+        fixture.writeSettingsFile("x");
+        fixture.state.settingsDirectory = fixture.dir.filePath("Personal.Mtg/sub");
+        ui::ModalDialogs::queueDriver([](QDialog& dialog) {
+            auto& personalize = static_cast<PersonalizeDialog&>(dialog);
+            QTest::keyClicks(personalize.form().get<QLineEdit>("InMyName"), "Lee");
+            QTest::mouseClick(personalize.form().get<QPushButton>("ExitFonts"), Qt::LeftButton);
+            QVERIFY(!personalize.saved());
+        });
+        QTest::mouseClick(menu.form().get<QPushButton>("PtrFnt"), Qt::LeftButton);
+        QCOMPARE(fixture.state.UserName, QString("Lee"));
+        QVERIFY(!menu.form().get<ui::Label>("MyName")->isVisible());
+        QVERIFY(menu.isVisible());
+    }
+
+    void workWindowButtonsWaitForTheirWindows() {
+        TestState fixture;
+        MainMenu menu(fixture.state);
+        for (const char* button : {"MortCalc", "CompMort", "PersonalLoans"})
+            QVERIFY(!menu.form().get<QPushButton>(button)->isEnabled());
+    }
+
+    void exitAndTitleBarCloseEveryWindow() {
+        for (bool byTitleBar : {false, true}) {
+            TestState fixture;
+            MainMenu menu(fixture.state);
+            menu.show();
+            QVERIFY(menu.background().isVisible());
+            if (byTitleBar)
+                menu.close();
+            else
+                QTest::mouseClick(menu.form().get<QPushButton>("EndMort"), Qt::LeftButton);
+            QVERIFY(!menu.isVisible());
+            QVERIFY(!menu.background().isVisible());
+        }
+    }
+};
+
+static Register<MainMenuTest> registerMenuMainTest;
+
+} // namespace fernmoor::test
+
+#include "MainMenuTest.moc"

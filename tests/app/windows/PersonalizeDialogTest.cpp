@@ -1,0 +1,166 @@
+// The Personalize dialog driven like a user: the symbol box's replace-on-type,
+// refused double quotes, Enter moving on, the choices taking effect at once,
+// and what the exit button writes.
+#include "app/windows/PersonalizeDialog.h"
+#include "WindowTestSupport.h"
+
+#include "ui/Form.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace fernmoor::test {
+
+namespace {
+
+// A dialog open on the screen with the focus in it.
+struct OpenDialog {
+    explicit OpenDialog(AppState& state) : dialog(state) {
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        (void)QTest::qWaitForWindowActive(&dialog);
+    }
+    QLineEdit* symbol() { return dialog.form().get<QLineEdit>("InSy"); }
+    QLineEdit* name() { return dialog.form().get<QLineEdit>("InMyName"); }
+    QPushButton* exit() { return dialog.form().get<QPushButton>("ExitFonts"); }
+    void focus(QWidget* w) {
+        w->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(w->hasFocus());
+    }
+    PersonalizeDialog dialog;
+};
+
+} // namespace
+
+class PersonalizeDialogTest : public QObject {
+    Q_OBJECT
+private slots:
+    void opensWithTheCurrentValues() {
+        TestState fixture;
+        fixture.state.CurrencySymbol = "$";
+        fixture.state.UserName = "Ann";
+        fixture.state.DefaultCompounding = 3;
+        fixture.state.PrinterFontChoice = 1;
+        fixture.state.applyDayCountRow(0);
+        OpenDialog open(fixture.state);
+        QCOMPARE(open.symbol()->text(), QString(" $"));
+        QCOMPARE(open.name()->text(), QString("Ann"));
+        QVERIFY(open.dialog.form().option("CPeriod", 3)->isChecked());
+        QVERIFY(open.dialog.form().option("PtrFt", 1)->isChecked());
+        QVERIFY(open.dialog.form().option("IRFactor", 0)->isChecked());
+        QCOMPARE(open.symbol()->maxLength(), 2);
+        QCOMPARE(open.name()->maxLength(), 97);
+    }
+
+    void doubleQuotesAreRefused() {
+        TestState fixture;
+        fixture.state.CurrencySymbol = "$";
+        OpenDialog open(fixture.state);
+        QTest::keyClicks(open.name(), "Al\"ex");
+        QCOMPARE(open.name()->text(), QString("Alex"));
+        open.focus(open.symbol());
+        QTest::keyClicks(open.symbol(), "\"");
+        QCOMPARE(open.symbol()->text(), QString(" $"));
+    }
+
+    void typedSymbolReplacesTheShownOneAndIsStoredWithoutTheFill() {
+        TestState fixture;
+        fixture.state.CurrencySymbol = "$";
+        OpenDialog open(fixture.state);
+        open.focus(open.symbol()); // arriving by keyboard keeps the old symbol
+        QCOMPARE(open.symbol()->text(), QString(" $"));
+        QTest::keyClicks(open.symbol(), QString::fromUtf8("\xc2\xa3"));
+        QCOMPARE(open.symbol()->text(), QString::fromUtf8("\xc2\xa3"));
+        open.focus(open.name());
+        QCOMPARE(open.symbol()->text(), QString::fromUtf8(" \xc2\xa3"));
+        QTest::mouseClick(open.exit(), Qt::LeftButton);
+        QVERIFY(open.dialog.saved());
+        QVERIFY(!open.dialog.isVisible());
+        QCOMPARE(fixture.state.CurrencySymbol, QString::fromUtf8("\xc2\xa3"));
+        QCOMPARE(fixture.settingsFile(), QByteArray("0,\"\",\"\xc2\xa3\",0\r\n"));
+    }
+
+    void clickingIntoTheSymbolEmptiesIt() {
+        TestState fixture;
+        fixture.state.CurrencySymbol = "$";
+        OpenDialog open(fixture.state);
+        QTest::mouseClick(open.symbol(), Qt::LeftButton);
+        QCOMPARE(open.symbol()->text(), QString());
+        QTest::mouseClick(open.exit(), Qt::LeftButton);
+        QCOMPARE(fixture.state.CurrencySymbol, QString());
+        QCOMPARE(fixture.settingsFile(), QByteArray("0,\"\",\"\",0\r\n"));
+    }
+
+    void enterMovesTheFocusOn() {
+        TestState fixture;
+        OpenDialog open(fixture.state);
+        open.focus(open.symbol());
+        QTest::keyClick(open.symbol(), Qt::Key_Return);
+        QTRY_VERIFY(open.name()->hasFocus());
+        QTest::keyClick(open.name(), Qt::Key_Return);
+        QTRY_VERIFY(open.exit()->hasFocus());
+        QVERIFY(open.dialog.isVisible());
+        QVERIFY(!open.dialog.saved());
+    }
+
+    void choicesTakeEffectAtOnce_data() {
+        QTest::addColumn<int>("days");
+        QTest::addColumn<float>("daysInYear");
+        QTest::addColumn<double>("biweekly");
+        QTest::addColumn<double>("weekly");
+        QTest::newRow("360") << 6 << 360.0f << 25.71428571 << 51.42857143;
+        QTest::newRow("365.25") << 0 << 365.25f << 26.08928571 << 52.17857143;
+        QTest::newRow("364") << 2 << 364.0f << 26.0 << 52.0;
+    }
+
+    void choicesTakeEffectAtOnce() {
+        QFETCH(int, days);
+        QFETCH(float, daysInYear);
+        QFETCH(double, biweekly);
+        QFETCH(double, weekly);
+        TestState fixture;
+        fixture.state.applyDayCountRow(1);
+        OpenDialog open(fixture.state);
+        QTest::mouseClick(open.dialog.form().option("IRFactor", days), Qt::LeftButton);
+        QTest::mouseClick(open.dialog.form().option("CPeriod", 4), Qt::LeftButton);
+        QTest::mouseClick(open.dialog.form().option("PtrFt", 1), Qt::LeftButton);
+        QCOMPARE(int(fixture.state.DaysIndex), days);
+        QCOMPARE(fixture.state.DaysInYear, daysInYear);
+        QCOMPARE(fixture.state.BiweeklyPeriods, biweekly);
+        QCOMPARE(fixture.state.WeeklyPeriods, weekly);
+        QCOMPARE(int(fixture.state.DefaultCompounding), 4);
+        QCOMPARE(int(fixture.state.PrinterFontChoice), 1);
+        QTest::mouseClick(open.exit(), Qt::LeftButton);
+        // The day count is never written.
+        QCOMPARE(fixture.settingsFile(), QByteArray("1,\"\",\"\",4\r\n"));
+    }
+
+    void titleBarCloseSavesLikeTheExitButton() {
+        TestState fixture;
+        fixture.state.CurrencySymbol = "$";
+        OpenDialog open(fixture.state);
+        QTest::keyClicks(open.name(), "Kim");
+        open.dialog.close();
+        QVERIFY(open.dialog.saved());
+        QCOMPARE(fixture.settingsFile(), QByteArray("0,\"Kim\",\"$\",0\r\n"));
+    }
+
+    void anOutOfRangeStoredChoiceSelectsNothingAndIsKept() {
+        TestState fixture;
+        fixture.state.DefaultCompounding = 9;
+        OpenDialog open(fixture.state);
+        QCOMPARE(open.dialog.form().group("CPeriod")->checkedId(), -1);
+        QTest::mouseClick(open.exit(), Qt::LeftButton);
+        QCOMPARE(fixture.settingsFile(), QByteArray("0,\"\",\"\",9\r\n"));
+    }
+};
+
+static Register<PersonalizeDialogTest> registerChangeFntTest;
+
+} // namespace fernmoor::test
+
+#include "PersonalizeDialogTest.moc"

@@ -1,0 +1,115 @@
+#include "format/NumberFormat.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+using namespace fernmoor;
+
+struct FormatCase {
+    double value;
+    const char* pattern;
+    const char* expected;
+};
+
+TEST(NumberFormat, DisplayPatterns) {
+    const FormatCase cases[] = {
+        {1234567.891, "####,,###.00", "1,234,567.89"},
+        {100000, "####,,###.00", "100,000.00"},
+        {917.52698, "###,,###.00", "917.53"},
+        {99926.223, "###,###.00", "99,926.22"},
+        {0, "###,###.00", ".00"}, // a zero integer part prints nothing
+        {0, "###,,###.00", ".00"},
+        {0.5, "###.00", ".50"},
+        {-1234.5, "###,###.00", "-1,234.50"},
+        {-0.001, "###.00", ".00"}, // rounds to zero: no sign
+        {999.995, "###.00", "1000.00"},
+        {999999.999, "###,###.00", "1,000,000.00"},
+        {1e20, "###,###.00", "100,000,000,000,000,000,000.00"},
+        {10.125, "###.000", "10.125"},
+        {10, "###.000", "10.000"},
+        {365.25, "###.##", "365.25"},
+        {365, "###", "365"},
+        {12, "###", "12"},
+        {0, "###", ""},
+        {2080, "####", "2080"},
+        {5, "00", "05"},
+        {12, "00", "12"},
+        {24.423076923, "###.00", "24.42"},
+        {0.0084375000254, "0.########", "0.0084375"},
+        {0.00420988963, "0.########", "0.00420989"},
+        {0, "0.########", "0"},
+        {0.008264837633, "#.########", ".00826484"},
+        {1.5, "#.########", "1.5"},
+        // Halves go away from zero, judged on the shortest round-trip text:
+        // 2.675 is 2.67499999... in binary but reads "2.675".
+        {2.675, "###.00", "2.68"},
+        {-2.675, "###.00", "-2.68"},
+        {0.5, "###", "1"},
+        {2.5, "###", "3"},
+        {1.005, "###.00", "1.01"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatNumber(c.value, c.pattern), c.expected) << c.value << " " << c.pattern;
+}
+
+TEST(NumberFormat, MoneyIsFormattedFromItsExactDecimal) {
+    EXPECT_EQ(FormatNumber(Money::fromUnits(50), "###.00"), ".01");
+    EXPECT_EQ(FormatNumber(Money::fromUnits(-50), "###.00"), "-.01");
+    EXPECT_EQ(FormatNumber(Money::fromUnits(49), "###.00"), ".00");
+    EXPECT_EQ(FormatNumber(Money::fromUnits(999262230), "####,,###.00"), "99,926.22");
+    EXPECT_EQ(FormatNumber(Money::fromUnits(INT64_MAX), "###,###.00"), "922,337,203,685,477.58");
+    EXPECT_EQ(FormatNumber(Money::fromUnits(250000), "###"), "25");
+    EXPECT_EQ(FormatNumber(Money::fromUnits(0), "0.00"), "0.00");
+}
+
+TEST(NumberFormat, PlainNumberTextHasLeadingBlankWhenNotNegative) {
+    EXPECT_EQ(PlainNumberText(5), " 5");
+    EXPECT_EQ(PlainNumberText(0), " 0");
+    EXPECT_EQ(PlainNumberText(-5), "-5");
+    EXPECT_EQ(PlainNumberText(12.5), " 12.5");
+}
+
+TEST(NumberFormat, TextToNumberReadsTheLeadingNumber) {
+    const std::pair<const char*, double> cases[] = {
+        {"   25", 25},
+        {"10.125%", 10.125},
+        {"$100", 0},
+        {"1,234", 1},
+        {"1 2 3", 123},
+        {"abc", 0},
+        {"", 0},
+        {"-5", -5},
+        {"1.2.3", 1.2},
+        {".5", 0.5},
+        {"  - 5", -5},
+        {"+7", 7},
+        {"   $100,000.00", 0},
+        {"48 months", 48},
+        {"-", 0},
+        {".", 0},
+        {"         10.125%", 10.125},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(TextToNumber(text), expected) << '"' << text << '"';
+    EXPECT_TRUE(std::isinf(TextToNumber(std::string(400, '9'))));
+}
+
+TEST(NumberFormat, SixteenBitConversionRoundsHalfToEven) {
+    const std::pair<double, int> cases[] = {{2.5, 2},          {3.5, 4},           {-2.5, -2},
+                                            {0.4167, 0},       {24.42 + 0.49, 25}, {32767.4, 32767},
+                                            {-32768.5, -32768}};
+    for (const auto& [value, expected] : cases) {
+        auto converted = ToInt16(value);
+        ASSERT_TRUE(converted.has_value()) << value;
+        EXPECT_EQ(*converted, expected) << value;
+    }
+    EXPECT_FALSE(ToInt16(32767.5).has_value());
+    EXPECT_FALSE(ToInt16(-40000).has_value());
+    EXPECT_FALSE(ToInt16(std::nan("")).has_value());
+    EXPECT_FALSE(ToInt16(HUGE_VAL).has_value());
+}
+
+} // namespace

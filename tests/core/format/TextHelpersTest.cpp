@@ -1,0 +1,69 @@
+#include "format/KeyFilters.h"
+#include "format/TextAlign.h"
+#include "money/Dates.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace fernmoor;
+
+TEST(RightAlign, PadsOnTheLeftAndCutsLongTextsToTheirLeftmostCharacters) {
+    EXPECT_EQ(RightAlign("$", 2), " $");
+    EXPECT_EQ(RightAlign("12345678", 4), "1234");
+    EXPECT_EQ(RightAlign("abc", 3), "abc");
+    EXPECT_EQ(RightAlign("", 3), "   ");
+    EXPECT_EQ(RightAlign("abc", 0), "");
+    EXPECT_EQ(RightAlign("abc", -1), "");
+    // Characters, not bytes: a euro sign is one character.
+    EXPECT_EQ(RightAlign("\u20ac", 2), " \u20ac");
+    EXPECT_EQ(RightAlign("\u20ac12", 2), "\u20ac1");
+}
+
+TEST(KeyFilters, DecimalAndDigitFilters) {
+    struct Case {
+        int code;
+        bool decimalPasses;
+        bool digitPasses;
+    };
+    const Case cases[] = {
+        {'0', true, true},   {'5', true, true},   {'9', true, true},   {'.', true, false},
+        {8, true, true},     {127, true, true},   {'a', false, false}, {'-', false, false},
+        {'/', false, false}, {':', false, false}, {' ', false, false}, {',', false, false},
+    };
+    for (const Case& c : cases) {
+        auto code = static_cast<std::int16_t>(c.code);
+        FilteredKey decimal = DecimalKeyFilter(code);
+        FilteredKey digit = DigitKeyFilter(code);
+        EXPECT_EQ(decimal.code, c.decimalPasses ? code : 0) << c.code;
+        EXPECT_EQ(decimal.refused, !c.decimalPasses) << c.code;
+        EXPECT_EQ(digit.code, c.digitPasses ? code : 0) << c.code;
+        EXPECT_EQ(digit.refused, !c.digitPasses) << c.code;
+    }
+}
+
+TEST(Dates, MonthArithmeticClampsToTheEndOfTheMonth) {
+    const DayNumber jan31 = *DayNumberOf({2023, 1, 31});
+    const std::pair<int, const char*> cases[] = {
+        {0, "2023-01-31"}, {1, "2023-02-28"},  {2, "2023-03-31"},
+        {3, "2023-04-30"}, {13, "2024-02-29"}, {-2, "2022-11-30"},
+    };
+    for (const auto& [months, expected] : cases)
+        EXPECT_EQ(IsoDateText(*AddMonths(jan31, months)), expected) << months;
+    EXPECT_EQ(IsoDateText(*AddDays(jan31, 14)), "2023-02-14");
+    EXPECT_FALSE(AddMonths(*DayNumberOf({9999, 12, 1}), 1).has_value());
+    EXPECT_FALSE(AddDays(*DayNumberOf({1, 1, 1}), -1).has_value());
+}
+
+TEST(Dates, IsoTextRoundTripsAndRefusesImpossibleDates) {
+    EXPECT_EQ(IsoDateText(*ParseIsoDate("1996-12-21")), "1996-12-21");
+    EXPECT_EQ(*ParseIsoDate("1970-01-01"), 0);
+    for (const char* bad : {"2023-02-30", "2023-13-01", "2023-1-01", "20230101", "abcd-ef-gh", ""})
+        EXPECT_FALSE(ParseIsoDate(bad).has_value()) << bad;
+    CalendarDate d = CalendarDateOf(*DayNumberOf({2024, 2, 29}));
+    EXPECT_EQ(d.year, 2024);
+    EXPECT_EQ(d.month, 2);
+    EXPECT_EQ(d.day, 29);
+}
+
+} // namespace

@@ -1,0 +1,131 @@
+#include "present/TablePresentation.h"
+#include "engine/Frequency.h"
+#include "present/MortgageDefaults.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace fernmoor;
+
+ScheduleInput mortgage(TableKind kind = TableKind::PerPayment) {
+    ScheduleInput in = DefaultMortgageInput();
+    in.tableKind = kind;
+    for (int y = 1; y <= 25; ++y)
+        in.extraPayments.cells[y][1] = Money::fromInteger(y);
+    return in;
+}
+
+TablePresentation present(const ScheduleInput& in, PresentationOptions options = {}) {
+    return PresentSchedule(CalculateSchedule(in), in, options);
+}
+
+TEST(TablePresentation, ResultCellsOfTheDefaultMortgage) {
+    TablePresentation p = present(mortgage());
+    EXPECT_EQ(p.cells.InDays, "Normal");
+    EXPECT_EQ(p.cells.PeriodicR, "0.0084375");
+    EXPECT_EQ(p.cells.NumPmtsYear, "          12");
+    EXPECT_EQ(p.cells.InMonthPI, "     $917.53");
+    EXPECT_EQ(p.cells.EndMortYear, "       25.00");
+    EXPECT_EQ(p.cells.AllPayments, " $275,258.56");
+    EXPECT_EQ(p.cells.TotSavd, "        $.00");
+    ASSERT_EQ(p.rows.size(), 300u);
+    EXPECT_EQ(p.rows[0],
+              (GridLine{"   1       1", "843.75", "73.78", "99,926.22", "843.75", "73.78"}));
+    EXPECT_EQ(p.rows[299][0], " 300      25");
+    EXPECT_EQ(p.totalRow.gridRow, 302);
+    EXPECT_EQ(p.totalRow.cells[0], "Total:");
+    EXPECT_EQ(p.totalRow.cells[3], "$.00");
+    EXPECT_EQ(p.totalRow.cells[5], "$100,000.00");
+    EXPECT_EQ(p.gridRowCount, 304);
+    EXPECT_EQ(p.firstColumnHeader, "  Payment   No.  Year");
+    EXPECT_TRUE(p.extraListing.empty());
+}
+
+TEST(TablePresentation, CurrencySymbolUnitsAndHeaders) {
+    PresentationOptions options;
+    options.currencySymbol = "\u20ac";
+    options.termUnit = TermUnit::Months;
+    ScheduleInput loan = mortgage(TableKind::Yearly);
+    loan.principal = Money::fromInteger(20000);
+    loan.termYears = Money::fromInteger(4);
+    TablePresentation p = present(loan, options);
+    EXPECT_EQ(p.cells.InMonthPI, "     \u20ac508.45");
+    EXPECT_EQ(p.cells.EndMortYear, "       48.00");
+    EXPECT_EQ(p.rows[0][0], "   1");
+    EXPECT_EQ(p.firstColumnHeader, " Payment  Year");
+    EXPECT_EQ(p.gridRowCount, 23); // at least 23 rows
+
+    EXPECT_EQ(FirstColumnHeader(TableKind::PerPayment, false, TermUnit::Months),
+              "  Payment   No.  Month");
+    EXPECT_EQ(FirstColumnHeader(TableKind::Yearly, true, TermUnit::Years), " Payment  Date");
+}
+
+TEST(TablePresentation, DatesUseTheGivenDateText) {
+    ScheduleInput in = mortgage(TableKind::Yearly);
+    in.showDates = true;
+    in.firstPayDate = *DayNumberOf({1996, 12, 21});
+    PresentationOptions options;
+    options.dateText = [](DayNumber d) {
+        CalendarDate c = CalendarDateOf(d);
+        return std::to_string(c.month) + "/" + std::to_string(c.day) + "/" +
+               std::to_string(c.year % 100);
+    };
+    TablePresentation p = present(in, options);
+    EXPECT_EQ(p.rows[0][0], "12/21/96");
+    EXPECT_EQ(p.rows[1][0], "12/21/97");
+}
+
+TEST(TablePresentation, ListsTheAppliedAdditionalPayments) {
+    ScheduleInput in = mortgage();
+    in.extraPayments.setAmount(3, Money::fromInteger(10000));
+    in.extraPayments.setAmount(5, Money::fromUnits(20005000));
+    PresentationOptions options;
+    options.extraPaymentCount = 2;
+    ScheduleResult result = CalculateSchedule(in);
+    TablePresentation p = PresentSchedule(result, in, options);
+    ASSERT_EQ(result.appliedExtraCount, 2);
+    ASSERT_EQ(p.extraListing.size(), 3u);
+    const int last = result.gridRows;
+    EXPECT_EQ(p.extraListing[0].gridRow, last + 4);
+    EXPECT_EQ(p.extraListing[0].cells[0], "Additional ");
+    EXPECT_EQ(p.extraListing[0].cells[1], "Payments  ");
+    EXPECT_EQ(p.extraListing[0].cells[2], "Applied  ");
+    EXPECT_EQ(p.extraListing[1].gridRow, last + 6);
+    EXPECT_EQ(p.extraListing[1].cells[0], "Year    3");
+    EXPECT_EQ(p.extraListing[1].cells[2], "10,000.00");
+    EXPECT_EQ(p.extraListing[2].cells[0], "Year    5");
+    EXPECT_EQ(p.extraListing[2].cells[2], "2,000.50");
+    EXPECT_EQ(p.extraLineCount, 2);
+    EXPECT_EQ(p.extraReportText, "Additional  Payments     Applied\r\n\r\n"
+                                 " Year     3             10,000.00\r\n"
+                                 " Year     5              2,000.50\r\n");
+    EXPECT_EQ(p.gridRowCount, last + 4 + 2 + 4);
+}
+
+TEST(TablePresentation, ListingStopsAtTheAppliedCount) {
+    // Year 1's amount is too large and is not applied; only one line is listed,
+    // the first year holding an amount.
+    ScheduleInput in = mortgage();
+    in.extraPayments.setAmount(1, Money::fromInteger(200000));
+    in.extraPayments.setAmount(4, Money::fromInteger(1000));
+    PresentationOptions options;
+    options.extraPaymentCount = 2;
+    TablePresentation p = present(in, options);
+    ASSERT_EQ(p.extraListing.size(), 2u);
+    EXPECT_EQ(p.extraListing[1].cells[0], "Year    1");
+}
+
+TEST(TablePresentation, FailureShowsOnlyWhatWasReached) {
+    ScheduleInput in = mortgage();
+    in.principal = Money{};
+    TablePresentation p = present(in);
+    EXPECT_EQ(p.cells.InDays, "Normal");
+    EXPECT_EQ(p.cells.InMonthPI, "        $.00");
+    EXPECT_TRUE(p.cells.EndMortYear.empty());
+    EXPECT_TRUE(p.cells.AllPayments.empty());
+    EXPECT_FALSE(p.hasTable);
+    EXPECT_TRUE(p.rows.empty());
+}
+
+} // namespace
