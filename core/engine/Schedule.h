@@ -10,6 +10,7 @@
 // layer), app/ (start-up, settings, windows).
 
 #include "engine/DayCount.h"
+#include "engine/ExtraPayments.h"
 #include "money/Dates.h"
 #include "money/Money.h"
 
@@ -37,15 +38,6 @@ enum ScheduleColumn {
 
 using ScheduleRow = std::array<Money, 8>;
 
-/// Additional payments by year: row y (1..45), column 1 the year number,
-/// column 2 the amount. Row 0 and column 0 are unused.
-struct ExtraPaymentTable {
-    std::array<std::array<Money, 3>, MaxYearRow + 1> cells{};
-
-    Money amount(int year) const { return cells[year][2]; }
-    void setAmount(int year, Money value) { cells[year][2] = value; }
-};
-
 enum class TableKind { Yearly = 1, PerPayment = 2 };
 
 struct ScheduleInput {
@@ -55,7 +47,7 @@ struct ScheduleInput {
     std::string compoundingEntry;
     std::string frequencyEntry;
     DayCount dayCount;
-    ExtraPaymentTable extraPayments;
+    ExtraPayments extraPayments;
     TableKind tableKind = TableKind::Yearly;
     bool showDates = false;
     std::optional<DayNumber> firstPayDate; ///< needed when showDates is set

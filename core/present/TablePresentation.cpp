@@ -37,7 +37,7 @@ GridLine tableLine(const ScheduleRow& row, const ScheduleInput& input,
 }
 
 void listExtraPayments(TablePresentation& out, const ScheduleResult& result,
-                       const ExtraPaymentTable& extras) {
+                       const ExtraPayments& extras) {
     const int headingRow = result.gridRows + 4;
     out.extraListing.push_back(
         {headingRow, {"Additional ", "Payments  ", "Applied  ", "", "", ""}});
@@ -48,7 +48,7 @@ void listExtraPayments(TablePresentation& out, const ScheduleResult& result,
         const Money amount = extras.amount(y);
         if (amount == Money{})
             continue;
-        const std::string year = RightAlign(FormatNumber(extras.cells[y][1], "###"), 3);
+        const std::string year = RightAlign(FormatNumber(double(extras.yearNumber(y)), "###"), 3);
         const std::string formatted = FormatNumber(amount, TotalPattern);
         out.extraListing.push_back({gridRow, {"Year  " + year, "", formatted, "", "", ""}});
         out.extraReportText +=

@@ -164,18 +164,14 @@ ParsedArguments ParseTableArguments(const std::vector<std::string>& arguments) {
     // the count of years holding an amount.
     const int termYears = ToInt16(in.termYears.toDouble()).value_or(0);
     const int numbered = std::clamp(termYears, 0, MaxYearRow);
-    for (int y = 1; y <= numbered; ++y)
-        in.extraPayments.cells[y][1] = Money::fromInteger(y);
+    in.extraPayments.numberYears(numbered);
     for (const ExtraArgument& extra : extras) {
         if (extra.year < 1 || extra.year > numbered)
             return fail(" Year number does not exist. (--extra " + std::to_string(extra.year) +
                         ")");
         in.extraPayments.setAmount(extra.year, extra.amount);
     }
-    for (int y = 1; y <= numbered; ++y) {
-        if (in.extraPayments.amount(y) != Money{})
-            ++request.presentation.extraPaymentCount;
-    }
+    request.presentation.extraPaymentCount = in.extraPayments.countWithAmount(numbered);
     return {request, {}};
 }
 

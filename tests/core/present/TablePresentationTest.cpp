@@ -11,8 +11,7 @@ using namespace fernmoor;
 ScheduleInput mortgage(TableKind kind = TableKind::PerPayment) {
     ScheduleInput in = DefaultMortgageInput();
     in.tableKind = kind;
-    for (int y = 1; y <= 25; ++y)
-        in.extraPayments.cells[y][1] = Money::fromInteger(y);
+    in.extraPayments.numberYears(25);
     return in;
 }
 
