@@ -76,6 +76,43 @@ private slots:
         ui::resetBeepCount();
     }
 
+    void layout_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QRect>("twips");
+        auto row = [](const char* name, const char* caption, int l, int t, int w, int h) {
+            QTest::newRow(name) << QString(caption) << QRect(l, t, w, h);
+        };
+        row("InYear", "", 180, 0, 780, 315);
+        row("InPayment", "", 960, 0, 1080, 315);
+        row("DoNotUse", "&Erase all", 1230, 5250, 1110, 330);
+        row("UsePrePay", "&OK", 120, 5250, 795, 330);
+        row("Label1", "", 0, 5190, 2445, 420);
+        row("Grid2", "", 180, 330, 2115, 4815);
+    }
+
+    void layout() {
+        QFETCH(QString, caption);
+        QFETCH(QRect, twips);
+        ExtraPayments payments;
+        AdditionalPaymentsDialog dialog(payments, 25);
+        const ui::Form& form = dialog.form();
+        QWidget* control = form.find(QTest::currentDataTag());
+        QVERIFY(control);
+        if (auto* button = qobject_cast<QPushButton*>(control))
+            QCOMPARE(button->text(), caption);
+        QCOMPARE(control->geometry(),
+                 form.scale().toPixels({twips.left(), twips.top(), twips.width(), twips.height()}));
+        QCOMPARE(dialog.objectName(), QString("PrePay"));
+        QCOMPARE(dialog.windowTitle(), QString("Additional Payments"));
+        QCOMPARE(dialog.size(), form.scale().toPixels(ui::TwipsRect{0, 0, 2445, 5610}).size());
+        QStringList order;
+        for (QWidget* w : form.focusOrder())
+            order << w->objectName();
+        QCOMPARE(order, (QStringList{"InYear", "InPayment", "DoNotUse", "UsePrePay", "Grid2"}));
+        QCOMPARE(form.get<QLineEdit>("InYear")->maxLength(), 2);
+        QCOMPARE(form.get<QLineEdit>("InPayment")->maxLength(), 8);
+    }
+
     void aTermShowsItsWholeYears_data() {
         QTest::addColumn<double>("term");
         QTest::addColumn<int>("years");
