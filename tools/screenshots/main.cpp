@@ -2,11 +2,15 @@
 // DIR, with the real fonts, so the program can be looked at without a
 // desktop (run it on the offscreen platform).
 #include "app/core/AppState.h"
+#include "app/windows/AdditionalPaymentsDialog.h"
 #include "app/windows/BackgroundWindow.h"
 #include "app/windows/MainMenu.h"
+#include "app/windows/PaymentDateDialog.h"
 #include "app/windows/PersonalizeDialog.h"
 #include "app/windows/PrintHeadingDialog.h"
 #include "app/windows/SharedRoutines.h"
+#include "engine/ExtraPayments.h"
+#include "money/Money.h"
 
 #include <QApplication>
 #include <QDir>
@@ -64,6 +68,15 @@ int main(int argc, char** argv) {
         ok &= save(personalize, out, "ChangeFnt");
         fernmoor::PrintHeadingDialog header(state);
         ok &= save(header, out, "NamInput");
+
+        // A 25-year term with two additional payments.
+        fernmoor::ExtraPayments payments;
+        payments.setAmount(3, fernmoor::Money::fromInteger(5000));
+        payments.setAmount(5, fernmoor::Money::fromInteger(12500));
+        fernmoor::AdditionalPaymentsDialog prePay(payments, 25);
+        ok &= save(prePay, out, "PrePay");
+        fernmoor::PaymentDateDialog dateInput(state.FirstPayDate, clock);
+        ok &= save(dateInput, out, "DateInput");
 
         // The about box is modal: picture it once it is up, then close it.
         QTimer::singleShot(300, [&] {
