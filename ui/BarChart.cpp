@@ -31,7 +31,7 @@ struct Greys {
 // clang-format off
 constexpr std::array<QRgb, 12> ownColours{
     0x4e79a7, 0xf28e2b, 0xe15759, 0x76b7b2, 0x59a14f, 0xedc948,
-    0xb07aa1, 0xff9da7, 0x9c755f, 0xbab0ac, 0x2f4b7c, 0xa0cbe8,
+    0xb07aa1, 0xff9da7, 0x9c755f, 0x17becf, 0x2f4b7c, 0xa0cbe8,
 };
 constexpr std::array<Greys, 12> ownGreys{{
     {70, Qt::SolidPattern},   {235, Qt::BDiagPattern},   {150, Qt::SolidPattern},
@@ -58,12 +58,24 @@ struct Palette {
 
 Palette paletteFor(PrintStyle style) {
     if (style == PrintStyle::Colour)
-        return {QColor(255, 255, 255), QColor(200, 206, 214), QColor(246, 248, 251),
-                QColor(240, 243, 248), QColor(222, 227, 235), QColor(218, 223, 231),
-                QColor(90, 96, 105),   QColor(45, 50, 60),    QColor(25, 45, 85)};
-    return {QColor(255, 255, 255), QColor(160, 160, 160), QColor(255, 255, 255),
-            QColor(245, 245, 245), QColor(225, 225, 225), QColor(190, 190, 190),
-            QColor(60, 60, 60),    QColor(0, 0, 0),       QColor(0, 0, 0)};
+        return {.background = QColor(255, 255, 255),
+                .frame = QColor(200, 206, 214),
+                .plot = QColor(246, 248, 251),
+                .wall = QColor(240, 243, 248),
+                .floor = QColor(222, 227, 235),
+                .grid = QColor(218, 223, 231),
+                .axis = QColor(90, 96, 105),
+                .text = QColor(45, 50, 60),
+                .title = QColor(25, 45, 85)};
+    return {.background = QColor(255, 255, 255),
+            .frame = QColor(160, 160, 160),
+            .plot = QColor(255, 255, 255),
+            .wall = QColor(245, 245, 245),
+            .floor = QColor(225, 225, 225),
+            .grid = QColor(190, 190, 190),
+            .axis = QColor(60, 60, 60),
+            .text = QColor(0, 0, 0),
+            .title = QColor(0, 0, 0)};
 }
 
 QFont chartFont(double points, bool bold) {
@@ -341,7 +353,12 @@ BarChartLayout LayOutBarChart(const QRectF& rect, const ChartContent& content,
     return l;
 }
 
-void PaintBarChart(QPainter& painter, const QRectF& rect, const ChartContent& content) {
+void PaintBarChart(QPainter& painter, const QRectF& area, const ChartContent& content) {
+    // Laid out in device pixels, so that a scaled painter does not scale
+    // the fonts a second time.
+    const QRectF rect = painter.worldTransform().mapRect(area);
+    if (!(rect.width() >= 1 && rect.height() >= 1))
+        return; // also a rectangle of no numbers
     const BarChartLayout l = LayOutBarChart(rect, content, painter.device());
     const Palette c = paletteFor(content.printStyle);
     const double k = l.scale;
@@ -349,7 +366,8 @@ void PaintBarChart(QPainter& painter, const QRectF& rect, const ChartContent& co
     const QRectF& plot = l.plot;
 
     painter.save();
-    painter.setClipRect(rect);
+    painter.resetTransform();
+    painter.setClipRect(rect, painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.fillRect(rect, c.background);

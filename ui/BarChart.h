@@ -80,7 +80,9 @@ struct BarChartLayout {
 BarChartLayout LayOutBarChart(const QRectF& rect, const ChartContent& content,
                               QPaintDevice* device);
 
-/// Paints the chart into `rect`.
+/// Paints the chart into `rect` (in the painter's coordinates; a painter
+/// that scales gives the chart the size of the scaled rectangle, with fonts
+/// for the device's resolution). Nothing is drawn outside the rectangle.
 void PaintBarChart(QPainter& painter, const QRectF& rect, const ChartContent& content);
 
 /// The chart as an image of `size` pixels at 96 dpi.

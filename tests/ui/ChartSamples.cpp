@@ -9,6 +9,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QTextStream>
 
 #include <cmath>
@@ -59,6 +62,21 @@ bool save(const ChartContent& content, const QDir& dir, const QString& name) {
     return ok;
 }
 
+// The chart as printed: one landscape page at 600 dpi, as black-and-white
+// print, to check that paper shows the same chart as the screen.
+bool savePrint(ChartSettings& chart, const QDir& dir, const QString& name) {
+    const QString path = dir.filePath(name + ".pdf");
+    QPdfWriter pdf(path);
+    pdf.setResolution(600);
+    pdf.setPageOrientation(QPageLayout::Landscape);
+    chart.setPrintStyle(PrintStyle::Monochrome);
+    QPainter painter(&pdf);
+    ui::PaintBarChart(painter, QRectF(0, 0, pdf.width(), pdf.height()), chart.content());
+    const bool ok = painter.end();
+    QTextStream(stdout) << (ok ? "wrote " : "could not write ") << path << "\n";
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -97,5 +115,16 @@ int main(int argc, char** argv) {
         crowded.setKind(kind);
         ok &= save(crowded.content(), out, QStringLiteral("balance45-%1").arg(kindName));
     }
+    ChartSettings print;
+    writeBalanceChart(print, 25);
+    print.setKind(ChartKind::ThreeD);
+    ok &= savePrint(print, out, "balance-3d-print");
+    ChartSettings longLabels;
+    writeBalanceChart(longLabels, 30);
+    for (int y = 1; y <= 30; ++y) {
+        longLabels.setCurrentPoint(y);
+        longLabels.writeLabel("Start of " + std::to_string(2026 + y));
+    }
+    ok &= save(longLabels.content(), out, "balance-long-labels");
     return ok ? 0 : 1;
 }
