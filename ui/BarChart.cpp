@@ -98,35 +98,37 @@ QString labelText(const ChartPoint& point, int index) {
 }
 
 // The legend at the right edge: as many columns as the entries need, at
-// most 40 % of the chart's width (longer texts are cut with "...").
+// most 40 % of the chart's width. Longer texts are cut with "..."; entries
+// for which no column is left (hundreds of points) are left out.
 void layOutLegend(BarChartLayout& l, const ChartContent& content, const QFontMetricsF& fm,
                   const QRectF& area, double k) {
     const int n = static_cast<int>(content.points.size());
     const double swatch = std::round(10 * k);
     const double lineHeight = std::max(fm.height(), swatch) + 4 * k;
     const double inner = 6 * k;
-    const int rows = std::max(1, static_cast<int>((area.height() - 2 * inner) / lineHeight));
-    const int cols = (n + rows - 1) / rows;
-    double textWidth = 0;
-    for (const ChartPoint& p : content.points)
-        textWidth = std::max(textWidth, fm.horizontalAdvance(QString::fromStdString(p.legend)));
     const double colGap = 10 * k;
     const double most = area.width();
+    const double narrowest = swatch + 5 * k + fm.horizontalAdvance(QStringLiteral("Row...."));
+    const int rows = std::max(1, static_cast<int>((area.height() - 2 * inner) / lineHeight));
+    const int mostCols =
+        std::max(1, static_cast<int>((most - 2 * inner + colGap) / (narrowest + colGap)));
+    const int cols = std::min((n + rows - 1) / rows, mostCols);
+    const int shown = std::min(n, rows * cols);
+    double textWidth = 0;
+    for (int i = 0; i < shown; ++i)
+        textWidth = std::max(
+            textWidth, fm.horizontalAdvance(QString::fromStdString(content.points[i].legend)));
     double colWidth = swatch + 5 * k + textWidth;
     double width = cols * colWidth + (cols - 1) * colGap + 2 * inner;
     if (width > most) {
-        colWidth = std::max(swatch + 5 * k, (most - 2 * inner - (cols - 1) * colGap) / cols);
+        colWidth = (most - 2 * inner - (cols - 1) * colGap) / cols;
         width = most;
     }
-    const int rowsUsed = std::min(rows, n);
-    const double height = rowsUsed * lineHeight + 2 * inner;
+    const double height = std::min(rows, n) * lineHeight + 2 * inner;
     l.legendBox = QRectF(area.right() - width, area.center().y() - height / 2, width, height);
-    const bool withLegend = true;
-    for (int i = 0; i < n; ++i) {
-        const int col = i / rows;
-        const int row = i % rows;
-        const double x = l.legendBox.left() + inner + col * (colWidth + colGap);
-        const double y = l.legendBox.top() + inner + row * lineHeight;
+    for (int i = 0; i < shown; ++i) {
+        const double x = l.legendBox.left() + inner + (i / rows) * (colWidth + colGap);
+        const double y = l.legendBox.top() + inner + (i % rows) * lineHeight;
         LegendEntry e;
         e.swatch = QRectF(x, std::round(y + (lineHeight - swatch) / 2), swatch, swatch);
         const double textLeft = x + swatch + 5 * k;
@@ -134,7 +136,7 @@ void layOutLegend(BarChartLayout& l, const ChartContent& content, const QFontMet
         const QString full = QString::fromStdString(content.points[i].legend);
         e.text.text = fm.elidedText(full, Qt::ElideRight, room);
         e.text.box = QRectF(textLeft, y, room, lineHeight);
-        e.fill = BarFillOf(i, content.printStyle, withLegend);
+        e.fill = BarFillOf(i, content.printStyle, true);
         l.legend.push_back(e);
     }
 }
@@ -188,6 +190,11 @@ double layOutLabels(BarChartLayout& l, const ChartContent& content, const QFontM
         l.labels.push_back(t);
     }
     return length + 4 * k;
+}
+
+// On paper a dark edge, so that white and light grey bars stand out.
+QColor outlineOf(const BarFill& fill, PrintStyle style) {
+    return style == PrintStyle::Colour ? fill.colour.darker(150) : QColor(40, 40, 40);
 }
 
 void drawText(QPainter& p, const ChartText& t, int align) {
@@ -333,7 +340,9 @@ BarChartLayout LayOutBarChart(const QRectF& rect, const ChartContent& content,
 
     const bool withLegend = !l.legend.empty();
     const double slot = plot.width() / std::max(n, 1);
-    const double barWidth = slot * (threeD ? 0.6 : 0.7);
+    // A few points would give slabs: no bar is wider than a sixth of the
+    // chart's design width.
+    const double barWidth = std::min(slot * (threeD ? 0.6 : 0.7), 100 * k);
     for (int i = 0; i < n; ++i) {
         l.fills.push_back(BarFillOf(i, content.printStyle, withLegend));
         const double v = content.points[i].value;
@@ -429,7 +438,7 @@ void PaintBarChart(QPainter& painter, const QRectF& area, const ChartContent& co
         }
         fillFront(painter, r, fill, k);
         if (r.width() > 3 * line && r.height() > 3 * line) {
-            painter.setPen(QPen(fill.colour.darker(150), line));
+            painter.setPen(QPen(outlineOf(fill, content.printStyle), line));
             painter.setBrush(Qt::NoBrush);
             painter.drawRect(r.adjusted(line / 2, line / 2, -line / 2, -line / 2));
         }
@@ -458,7 +467,7 @@ void PaintBarChart(QPainter& painter, const QRectF& area, const ChartContent& co
         painter.setFont(l.textFont);
         for (const LegendEntry& e : l.legend) {
             fillFront(painter, e.swatch, e.fill, k);
-            painter.setPen(QPen(e.fill.colour.darker(150), line));
+            painter.setPen(QPen(outlineOf(e.fill, content.printStyle), line));
             painter.setBrush(Qt::NoBrush);
             painter.drawRect(e.swatch);
             painter.setPen(c.text);

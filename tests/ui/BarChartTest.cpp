@@ -278,6 +278,19 @@ private slots:
             QCOMPARE(layout.legend[i].text.text, QStringLiteral("Row  %1").arg(i + 1));
             QVERIFY(legendArea.contains(layout.legend[i].text.box.toAlignedRect()));
         }
+        // Many legend texts stay inside the legend box, and the box beside
+        // the plot inside the chart.
+        for (int rows : {45, 1000}) {
+            const ChartContent many = comparisonOf(rows, ChartKind::ThreeD, PrintStyle::Colour);
+            const BarChartLayout l = LayOutBarChart(QRectF(probe.rect()), many, &probe);
+            QVERIFY(l.legend.size() >= std::min<std::size_t>(45, rows));
+            QVERIFY(QRectF(probe.rect()).contains(l.legendBox));
+            QVERIFY(l.legendBox.left() > l.plot.right() + l.depth);
+            for (const LegendEntry& e : l.legend) {
+                QVERIFY(l.legendBox.contains(e.swatch));
+                QVERIFY(l.legendBox.contains(e.text.box));
+            }
+        }
         // Without legend texts there is no legend and one colour for all.
         const ChartContent plain = chartOf({1, 2, 3});
         const BarChartLayout plainLayout = LayOutBarChart(QRectF(probe.rect()), plain, &probe);
