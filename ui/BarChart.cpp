@@ -5,7 +5,6 @@
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPolygonF>
 
 #include <algorithm>
@@ -225,6 +224,13 @@ void fillFront(QPainter& p, const QRectF& r, const BarFill& fill, double k) {
     }
 }
 
+// A rectangle the chart can be laid out in: at least a pixel each way and
+// at most a million (a poster at printer resolution).
+bool drawable(const QRectF& r) {
+    return std::isfinite(r.left()) && std::isfinite(r.top()) && r.width() >= 1 && r.height() >= 1 &&
+           r.width() <= 1e6 && r.height() <= 1e6;
+}
+
 } // namespace
 
 BarFill BarFillOf(int index, PrintStyle style, bool withLegend) {
@@ -252,6 +258,8 @@ QColor SideFaceColour(const QColor& front) {
 BarChartLayout LayOutBarChart(const QRectF& rect, const ChartContent& content,
                               QPaintDevice* device) {
     BarChartLayout l;
+    if (!drawable(rect))
+        return l;
     const double dpi = device ? device->logicalDpiY() : 96;
     const double unit = dpi > 0 ? dpi / 96.0 : 1.0;
     const double fit =
@@ -366,8 +374,8 @@ void PaintBarChart(QPainter& painter, const QRectF& area, const ChartContent& co
     // Laid out in device pixels, so that a scaled painter does not scale
     // the fonts a second time.
     const QRectF rect = painter.worldTransform().mapRect(area);
-    if (!(rect.width() >= 1 && rect.height() >= 1))
-        return; // also a rectangle of no numbers
+    if (!drawable(rect))
+        return;
     const BarChartLayout l = LayOutBarChart(rect, content, painter.device());
     const Palette c = paletteFor(content.printStyle);
     const double k = l.scale;

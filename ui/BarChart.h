@@ -76,7 +76,9 @@ struct BarChartLayout {
     QRectF legendBox;
 };
 
-/// Lays the chart out in `rect` for `device` (its resolution sizes the fonts).
+/// Lays the chart out in `rect` for `device` (its resolution sizes the
+/// fonts). A rectangle below 1 or above a million pixels either way, or
+/// not of numbers, gets an empty layout (and PaintBarChart draws nothing).
 BarChartLayout LayOutBarChart(const QRectF& rect, const ChartContent& content,
                               QPaintDevice* device);
 

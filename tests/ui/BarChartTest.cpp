@@ -413,6 +413,15 @@ private slots:
                 if (!QRect(50, 50, 100, 100).contains(x, y))
                     QCOMPARE(canvas.pixel(x, y), qRgb(0, 0, 0));
 
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        for (const QRectF& r : {QRectF(0, 0, nan, 100), QRectF(nan, 0, 100, 100),
+                                QRectF(0, 0, 1e12, 1e12), QRectF(0, 0, 0.5, 300)}) {
+            const BarChartLayout l = LayOutBarChart(r, content, &canvas);
+            QVERIFY(l.bars.empty() && l.labels.empty());
+            QPainter p(&canvas);
+            PaintBarChart(p, r, content);
+        }
+
         QTemporaryDir dir;
         QPdfWriter pdf(dir.filePath("chart.pdf"));
         pdf.setResolution(600);

@@ -1,8 +1,8 @@
 // fernmoor-chart-samples DIR: draws sample charts to PNGs in DIR, to look at
 // the chart without the program (run it on the offscreen platform): a
 // 25-year balance chart and a 12-row comparison chart with its legend, flat
-// and three-dimensional, in colour and in black and white, and a 45-year
-// chart for the crowded labels.
+// and three-dimensional, in colour and in black and white, a 45-year chart
+// for the crowded labels, long labels, odd series and a printed page (PDF).
 
 #include "ui/BarChart.h"
 #include "ui/ChartSettings.h"
@@ -16,6 +16,8 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -114,6 +116,25 @@ int main(int argc, char** argv) {
         writeBalanceChart(crowded, 45);
         crowded.setKind(kind);
         ok &= save(crowded.content(), out, QStringLiteral("balance45-%1").arg(kindName));
+    }
+    // Odd series: two points (a one-year loan), all zero, a negative value
+    // and a value that is not a number, one huge value next to tiny ones.
+    const std::vector<std::pair<const char*, std::vector<double>>> odd{
+        {"two-points", {12000, 6100}},
+        {"all-zero", {0, 0, 0, 0}},
+        {"negative", {50000, -20000, 30000, std::nan(""), 10000}},
+        {"huge-and-tiny", {1e9, 3, 12000, 250000}},
+    };
+    for (const auto& [name, values] : odd) {
+        ChartSettings chart;
+        chart.setNumPoints(static_cast<int>(values.size()));
+        chart.setTitle("Mortgage balance at start of each Year");
+        chart.setAutoAdvance(true);
+        chart.setCurrentPoint(1);
+        for (double v : values)
+            chart.writeValue(v);
+        chart.setKind(ChartKind::ThreeD);
+        ok &= save(chart.content(), out, QStringLiteral("odd-%1").arg(name));
     }
     ChartSettings print;
     writeBalanceChart(print, 25);
