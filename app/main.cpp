@@ -1,8 +1,8 @@
 // Fernmoor: starts the application with the real clock, printer and viewer,
-// and opens the main menu.
+// runs the start-up sequence and opens the main menu.
 #include "app/core/AppState.h"
 #include "app/windows/HelpLauncher.h"
-#include "app/windows/MainMenu.h"
+#include "app/windows/ProgramStart.h"
 
 #include "ui/SystemPrinter.h"
 
@@ -23,7 +23,6 @@ int main(int argc, char** argv) {
     state.printerFactory = ui::SystemPrinter::factory();
     state.openUrl = fernmoor::StartDesktopViewer;
 
-    fernmoor::MainMenu menu(state);
-    menu.show();
+    const auto windows = fernmoor::StartProgram(state);
     return QApplication::exec();
 }

@@ -49,21 +49,23 @@ void ReadSettings(AppState& state) {
         read = ParseSettingsRecord(file.read(4096).toStdString());
 
     const SettingsRecord& values = read.values;
-    state.PrinterFontChoice = values.printerFontChoice;
-    state.UserName = QString::fromStdString(values.userName);
-    state.CurrencySymbol = QString::fromStdString(values.currencySymbol);
-    state.DefaultCompounding = values.defaultCompounding;
+    PersistentSettings& settings = state.settings;
+    settings.PrinterFontChoice = values.printerFontChoice;
+    settings.UserName = QString::fromStdString(values.userName);
+    settings.CurrencySymbol = QString::fromStdString(values.currencySymbol);
+    settings.DefaultCompounding = values.defaultCompounding;
     if (!read.complete())
         state.LinesPerPage = 53;
-    if (state.CurrencySymbol.isEmpty())
-        state.CurrencySymbol = "$";
+    if (settings.CurrencySymbol.isEmpty())
+        settings.CurrencySymbol = "$";
 }
 
 bool WriteSettings(const AppState& state) {
     const QString path = SettingsFilePath(state);
     QDir().mkpath(QFileInfo(path).absolutePath());
-    SettingsRecord record{state.PrinterFontChoice, state.UserName.toStdString(),
-                          state.CurrencySymbol.toStdString(), state.DefaultCompounding};
+    const PersistentSettings& settings = state.settings;
+    SettingsRecord record{settings.PrinterFontChoice, settings.UserName.toStdString(),
+                          settings.CurrencySymbol.toStdString(), settings.DefaultCompounding};
     const std::string line = FormatSettingsRecord(record);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))

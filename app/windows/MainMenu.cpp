@@ -1,7 +1,5 @@
 #include "app/windows/MainMenu.h"
 
-#include "app/core/Startup.h"
-#include "app/windows/BackgroundWindow.h"
 #include "app/windows/HelpLauncher.h"
 #include "app/windows/PersonalizeDialog.h"
 #include "app/windows/SharedRoutines.h"
@@ -92,12 +90,7 @@ MainMenu::MainMenu(AppState& state, QWidget* parent) : QWidget(parent), state_(s
     setObjectName("MenuMain");
     setWindowIcon(QIcon(":/fernmoor.xpm"));
     form_ = std::make_unique<ui::Form>(*this, MenuWindow, MenuControls);
-
-    // Load: the start-up sequence, then the background window behind the menu.
-    RunStartupSequence(state_);
     showUserName();
-    background_ = std::make_unique<BackgroundWindow>();
-    background_->show();
 
     for (const char* name : {"MortCalc", "CompMort", "PersonalLoans"}) {
         auto* button = form_->get<QPushButton>(name);
@@ -109,18 +102,19 @@ MainMenu::MainMenu(AppState& state, QWidget* parent) : QWidget(parent), state_(s
     connect(form_->get<QPushButton>("About1"), &QPushButton::clicked, this,
             [this] { ShowAbout(this); });
     connect(form_->get<QPushButton>("PtrFnt"), &QPushButton::clicked, this, &MainMenu::personalize);
-    connect(form_->get<QPushButton>("EndMort"), &QPushButton::clicked, this, &MainMenu::endProgram);
+    connect(form_->get<QPushButton>("EndMort"), &QPushButton::clicked, this, &QWidget::close);
 }
 
 MainMenu::~MainMenu() = default;
 
 void MainMenu::showUserName() {
     auto* name = form_->get<ui::Label>("MyName");
-    if (state_.UserName.isEmpty()) {
+    const QString& userName = state_.settings.UserName;
+    if (userName.isEmpty()) {
         name->hide();
         return;
     }
-    name->setText(state_.UserName);
+    name->setText(userName);
     name->show();
     name->raise();
 }
@@ -134,16 +128,11 @@ void MainMenu::personalize() {
     show();
 }
 
-void MainMenu::endProgram() {
-    QApplication::closeAllWindows();
-    QCoreApplication::quit();
-}
-
-// Closing the menu from its title bar ends the program as its exit button does.
+// The exit button and the title bar both end the program: every window
+// closes and nothing is saved.
 void MainMenu::closeEvent(QCloseEvent* event) {
     event->accept();
-    if (background_)
-        background_->close();
+    QApplication::closeAllWindows();
     QCoreApplication::quit();
 }
 

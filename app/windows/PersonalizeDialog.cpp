@@ -113,18 +113,15 @@ PersonalizeDialog::PersonalizeDialog(AppState& state, QWidget* parent)
     symbol_->installEventFilter(this);
     name_->installEventFilter(this);
 
+    PersistentSettings& settings = state_.settings;
     connect(form_->group("CPeriod"), &QButtonGroup::idClicked, this,
-            [this](int i) { state_.DefaultCompounding = static_cast<std::int16_t>(i); });
+            [&settings](int i) { settings.DefaultCompounding = static_cast<std::int16_t>(i); });
     connect(form_->group("PtrFt"), &QButtonGroup::idClicked, this,
-            [this](int i) { state_.PrinterFontChoice = static_cast<std::int16_t>(i); });
+            [&settings](int i) { settings.PrinterFontChoice = static_cast<std::int16_t>(i); });
     // The day-count row applies as soon as it is chosen, so leaving the
     // dialog in any way keeps the index and its values together.
-    connect(form_->group("IRFactor"), &QButtonGroup::idClicked, this, [this](int i) {
-        state_.DaysIndex = static_cast<std::int16_t>(i);
-        leaveDayCount();
-    });
-    for (QAbstractButton* button : form_->group("IRFactor")->buttons())
-        button->installEventFilter(this);
+    connect(form_->group("IRFactor"), &QButtonGroup::idClicked, this,
+            [this](int i) { state_.dayCount.apply(i); });
     connect(form_->get<QPushButton>("ExitFonts"), &QPushButton::clicked, this,
             &PersonalizeDialog::save);
     load();
@@ -133,12 +130,13 @@ PersonalizeDialog::PersonalizeDialog(AppState& state, QWidget* parent)
 PersonalizeDialog::~PersonalizeDialog() = default;
 
 void PersonalizeDialog::load() {
-    select(form_->group("CPeriod"), state_.DefaultCompounding);
-    select(form_->group("IRFactor"), state_.DaysIndex);
-    select(form_->group("PtrFt"), state_.PrinterFontChoice);
-    symbol_->setText(QString::fromStdString(RightAlign(state_.CurrencySymbol.toStdString(), 2)));
-    name_->setText(state_.UserName);
-    state_.EditStarted = 0;
+    const PersistentSettings& settings = state_.settings;
+    select(form_->group("CPeriod"), settings.DefaultCompounding);
+    select(form_->group("IRFactor"), state_.dayCount.DaysIndex());
+    select(form_->group("PtrFt"), settings.PrinterFontChoice);
+    symbol_->setText(QString::fromStdString(RightAlign(settings.CurrencySymbol.toStdString(), 2)));
+    name_->setText(settings.UserName);
+    editStarted_ = false;
 }
 
 bool PersonalizeDialog::eventFilter(QObject* watched, QEvent* event) {
@@ -150,15 +148,13 @@ bool PersonalizeDialog::eventFilter(QObject* watched, QEvent* event) {
             return nameKey(key);
     } else if (event->type() == QEvent::MouseButtonPress && watched == symbol_) {
         // A click into the symbol box starts a new entry at once.
-        state_.EditStarted = 1;
+        editStarted_ = true;
         symbol_->clear();
     } else if (event->type() == QEvent::FocusOut) {
         if (watched == symbol_)
             leaveSymbol();
         else if (watched == name_)
             leaveName();
-        else
-            leaveDayCount();
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -172,9 +168,9 @@ bool PersonalizeDialog::symbolKey(QKeyEvent& key) {
         return true;
     }
     // The first key typed replaces the shown symbol; navigation keys do not count.
-    if (typesCharacter(key) && state_.EditStarted == 0) {
+    if (typesCharacter(key) && !editStarted_) {
         symbol_->clear();
-        state_.EditStarted = 1;
+        editStarted_ = true;
     }
     return false;
 }
@@ -190,19 +186,15 @@ bool PersonalizeDialog::nameKey(QKeyEvent& key) {
 }
 
 void PersonalizeDialog::leaveSymbol() {
-    if (state_.EditStarted != 1)
+    if (!editStarted_)
         return;
     symbol_->setText(QString::fromStdString(RightAlign(symbol_->text().toStdString(), 2)));
-    state_.EditStarted = 0;
+    editStarted_ = false;
 }
 
 void PersonalizeDialog::leaveName() {
-    state_.UserName = name_->text();
-    state_.EditStarted = 0;
-}
-
-void PersonalizeDialog::leaveDayCount() {
-    state_.applyDayCountRow(state_.DaysIndex);
+    state_.settings.UserName = name_->text();
+    editStarted_ = false;
 }
 
 void PersonalizeDialog::save() {
@@ -218,7 +210,7 @@ void PersonalizeDialog::save() {
     QString symbol = symbol_->text();
     while (symbol.startsWith(' '))
         symbol.remove(0, 1);
-    state_.CurrencySymbol = symbol;
+    state_.settings.CurrencySymbol = symbol;
     saved_ = WriteSettings(state_);
     accept();
 }

@@ -40,13 +40,15 @@ private:
     bool nameKey(QKeyEvent& key);
     void leaveSymbol();
     void leaveName();
-    void leaveDayCount();
     void save();
 
     AppState& state_;
     std::unique_ptr<ui::Form> form_;
     QLineEdit* symbol_ = nullptr;
     QLineEdit* name_ = nullptr;
+    /// Whether an entry in the symbol box has begun: until then the first
+    /// typed key replaces the shown symbol.
+    bool editStarted_ = false;
     bool saved_ = false;
     bool closing_ = false;
 };

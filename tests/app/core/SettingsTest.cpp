@@ -87,54 +87,54 @@ protected:
 
 TEST_F(SettingsFile, MissingFileGivesTheDefaults) {
     ReadSettings(state);
-    EXPECT_EQ(state.PrinterFontChoice, 0);
-    EXPECT_TRUE(state.UserName.isEmpty());
-    EXPECT_EQ(state.CurrencySymbol, "$");
-    EXPECT_EQ(state.DefaultCompounding, 0);
+    EXPECT_EQ(state.settings.PrinterFontChoice, 0);
+    EXPECT_TRUE(state.settings.UserName.isEmpty());
+    EXPECT_EQ(state.settings.CurrencySymbol, "$");
+    EXPECT_EQ(state.settings.DefaultCompounding, 0);
     EXPECT_EQ(state.LinesPerPage, 53);
 }
 
 TEST_F(SettingsFile, EmptyTextsBecomeDefaultsAndACompleteReadLeavesLinesPerPage) {
     writeFile("0,\"\",\"\",4\r\n");
     ReadSettings(state);
-    EXPECT_EQ(state.CurrencySymbol, "$");
-    EXPECT_TRUE(state.UserName.isEmpty());
-    EXPECT_EQ(state.DefaultCompounding, 4);
+    EXPECT_EQ(state.settings.CurrencySymbol, "$");
+    EXPECT_TRUE(state.settings.UserName.isEmpty());
+    EXPECT_EQ(state.settings.DefaultCompounding, 4);
     EXPECT_EQ(state.LinesPerPage, 0);
 }
 
 TEST_F(SettingsFile, ShortFileKeepsTheFieldsReadBeforeTheFailure) {
     writeFile("1,\"Jane, Q.\"\r\n");
     ReadSettings(state);
-    EXPECT_EQ(state.PrinterFontChoice, 1);
-    EXPECT_EQ(state.UserName, "Jane, Q.");
-    EXPECT_EQ(state.CurrencySymbol, "$");
-    EXPECT_EQ(state.DefaultCompounding, 0);
+    EXPECT_EQ(state.settings.PrinterFontChoice, 1);
+    EXPECT_EQ(state.settings.UserName, "Jane, Q.");
+    EXPECT_EQ(state.settings.CurrencySymbol, "$");
+    EXPECT_EQ(state.settings.DefaultCompounding, 0);
     EXPECT_EQ(state.LinesPerPage, 53);
 }
 
 TEST_F(SettingsFile, WriteThenReadBack) {
-    state.PrinterFontChoice = 1;
-    state.UserName = QString::fromUtf8("Zo\xc3\xab Martin");
-    state.CurrencySymbol = QString::fromUtf8("\xe2\x82\xac");
-    state.DefaultCompounding = 3;
+    state.settings.PrinterFontChoice = 1;
+    state.settings.UserName = QString::fromUtf8("Zo\xc3\xab Martin");
+    state.settings.CurrencySymbol = QString::fromUtf8("\xe2\x82\xac");
+    state.settings.DefaultCompounding = 3;
     ASSERT_TRUE(WriteSettings(state));
     EXPECT_EQ(fileContent(), QByteArray("1,\"Zo\xc3\xab Martin\",\"\xe2\x82\xac\",3\r\n"));
 
     AppState next;
     next.settingsDirectory = dir.path();
     ReadSettings(next);
-    EXPECT_EQ(next.PrinterFontChoice, 1);
-    EXPECT_EQ(next.UserName, state.UserName);
-    EXPECT_EQ(next.CurrencySymbol, state.CurrencySymbol);
-    EXPECT_EQ(next.DefaultCompounding, 3);
+    EXPECT_EQ(next.settings.PrinterFontChoice, 1);
+    EXPECT_EQ(next.settings.UserName, state.settings.UserName);
+    EXPECT_EQ(next.settings.CurrencySymbol, state.settings.CurrencySymbol);
+    EXPECT_EQ(next.settings.DefaultCompounding, 3);
 
     // An empty symbol is stored empty and read back as "$".
-    state.CurrencySymbol.clear();
+    state.settings.CurrencySymbol.clear();
     ASSERT_TRUE(WriteSettings(state));
     EXPECT_EQ(fileContent(), QByteArray("1,\"Zo\xc3\xab Martin\",\"\",3\r\n"));
     ReadSettings(next);
-    EXPECT_EQ(next.CurrencySymbol, "$");
+    EXPECT_EQ(next.settings.CurrencySymbol, "$");
 }
 
 TEST_F(SettingsFile, FailedWriteKeepsThePreviousFile) {
@@ -145,7 +145,7 @@ TEST_F(SettingsFile, FailedWriteKeepsThePreviousFile) {
     blocker.close();
     AppState elsewhere;
     elsewhere.settingsDirectory = dir.filePath("blocker/sub");
-    elsewhere.UserName = "New";
+    elsewhere.settings.UserName = "New";
     EXPECT_FALSE(WriteSettings(elsewhere));
     EXPECT_EQ(fileContent(), QByteArray("0,\"Old\",\"$\",1\r\n"));
 }

@@ -23,7 +23,7 @@ struct Windows {
     TestState fixture;
     MainMenu menu{fixture.state};
     PersonalizeDialog personalize{fixture.state};
-    PrintHeadingDialog header{fixture.state};
+    PrintHeadingDialog header;
 
     ui::Form& form(const QString& window) {
         if (window == "MenuMain")

@@ -5,6 +5,7 @@
 #include "app/windows/BackgroundWindow.h"
 #include "app/windows/HelpLauncher.h"
 #include "app/windows/PersonalizeDialog.h"
+#include "app/windows/ProgramStart.h"
 #include "app/windows/SharedRoutines.h"
 
 #include "ui/Form.h"
@@ -12,6 +13,7 @@
 #include "ui/MessageBox.h"
 #include "ui/ModalDialog.h"
 
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -50,20 +52,36 @@ private slots:
         TestState fixture;
         if (!file.isEmpty())
             fixture.writeSettingsFile(file);
-        fixture.state.applyDayCountRow(6); // a previous choice is not kept
-        MainMenu menu(fixture.state);
-        menu.show();
+        fixture.state.dayCount.apply(6); // a previous choice is not kept
+        const auto windows = StartProgram(fixture.state);
+        MainMenu& menu = windows->menu;
 
         auto* name = menu.form().get<ui::Label>("MyName");
         QCOMPARE(name->isVisible(), !shownName.isEmpty());
         if (!shownName.isEmpty())
             QCOMPARE(name->text(), shownName);
-        QCOMPARE(fixture.state.CurrencySymbol, symbol);
-        QCOMPARE(int(fixture.state.DefaultCompounding), compounding);
-        QCOMPARE(fixture.state.DaysInYear, 365.0f);
-        QCOMPARE(fixture.state.WeeklyPeriods, 52.14285714);
+        QCOMPARE(fixture.state.settings.CurrencySymbol, symbol);
+        QCOMPARE(int(fixture.state.settings.DefaultCompounding), compounding);
+        QCOMPARE(fixture.state.dayCount.DaysInYear(), 365.0f);
+        QCOMPARE(fixture.state.dayCount.WeeklyPeriods(), 52.14285714);
         QCOMPARE(fixture.state.FirstPayDate, QString("12/21/96"));
-        QVERIFY(menu.background().isVisible());
+        QVERIFY(menu.isVisible());
+        QVERIFY(windows->background.isVisible());
+    }
+
+    void buildingTheMenuHasNoSideEffects() {
+        TestState fixture;
+        fixture.writeSettingsFile("1,\"Ann\",\"#\",3\r\n");
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(fixture.dir.path()));
+        {
+            MainMenu menu(fixture.state);
+            QCOMPARE(QDir::currentPath(), QDir(fixture.dir.path()).absolutePath());
+            QVERIFY(fixture.state.settings.UserName.isEmpty());
+            QVERIFY(fixture.state.FirstPayDate.isEmpty());
+            QVERIFY(menu.form().get<ui::Label>("MyName")->isHidden());
+        }
+        QDir::setCurrent(before);
     }
 
     void aboutBox() {
@@ -118,8 +136,8 @@ private slots:
 
     void personalizeHidesTheMenuAndShowsTheSavedName() {
         TestState fixture;
-        MainMenu menu(fixture.state);
-        menu.show();
+        const auto windows = StartProgram(fixture.state);
+        MainMenu& menu = windows->menu;
         auto* name = menu.form().get<ui::Label>("MyName");
         QVERIFY(!name->isVisible());
 
@@ -151,8 +169,8 @@ private slots:
 
     void aFailedSaveLeavesTheNameLabelAlone() {
         TestState fixture;
-        MainMenu menu(fixture.state);
-        menu.show();
+        const auto windows = StartProgram(fixture.state);
+        MainMenu& menu = windows->menu;
         // From now on the settings folder cannot be created: its parent is a file.
         fixture.writeSettingsFile("x");
         fixture.state.settingsDirectory = fixture.dir.filePath("Personal.Mtg/sub");
@@ -163,7 +181,7 @@ private slots:
             QVERIFY(!personalize.saved());
         });
         QTest::mouseClick(menu.form().get<QPushButton>("PtrFnt"), Qt::LeftButton);
-        QCOMPARE(fixture.state.UserName, QString("Lee"));
+        QCOMPARE(fixture.state.settings.UserName, QString("Lee"));
         QVERIFY(!menu.form().get<ui::Label>("MyName")->isVisible());
         QVERIFY(menu.isVisible());
     }
@@ -178,15 +196,15 @@ private slots:
     void exitAndTitleBarCloseEveryWindow() {
         for (bool byTitleBar : {false, true}) {
             TestState fixture;
-            MainMenu menu(fixture.state);
-            menu.show();
-            QVERIFY(menu.background().isVisible());
+            const auto windows = StartProgram(fixture.state);
+            MainMenu& menu = windows->menu;
+            QVERIFY(windows->background.isVisible());
             if (byTitleBar)
                 menu.close();
             else
                 QTest::mouseClick(menu.form().get<QPushButton>("EndMort"), Qt::LeftButton);
             QVERIFY(!menu.isVisible());
-            QVERIFY(!menu.background().isVisible());
+            QVERIFY(!windows->background.isVisible());
         }
     }
 };

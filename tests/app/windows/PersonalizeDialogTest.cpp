@@ -41,11 +41,11 @@ class PersonalizeDialogTest : public QObject {
 private slots:
     void opensWithTheCurrentValues() {
         TestState fixture;
-        fixture.state.CurrencySymbol = "$";
-        fixture.state.UserName = "Ann";
-        fixture.state.DefaultCompounding = 3;
-        fixture.state.PrinterFontChoice = 1;
-        fixture.state.applyDayCountRow(0);
+        fixture.state.settings.CurrencySymbol = "$";
+        fixture.state.settings.UserName = "Ann";
+        fixture.state.settings.DefaultCompounding = 3;
+        fixture.state.settings.PrinterFontChoice = 1;
+        fixture.state.dayCount.apply(0);
         OpenDialog open(fixture.state);
         QCOMPARE(open.symbol()->text(), QString(" $"));
         QCOMPARE(open.name()->text(), QString("Ann"));
@@ -58,7 +58,7 @@ private slots:
 
     void doubleQuotesAreRefused() {
         TestState fixture;
-        fixture.state.CurrencySymbol = "$";
+        fixture.state.settings.CurrencySymbol = "$";
         OpenDialog open(fixture.state);
         QTest::keyClicks(open.name(), "Al\"ex");
         QCOMPARE(open.name()->text(), QString("Alex"));
@@ -69,7 +69,7 @@ private slots:
 
     void typedSymbolReplacesTheShownOneAndIsStoredWithoutTheFill() {
         TestState fixture;
-        fixture.state.CurrencySymbol = "$";
+        fixture.state.settings.CurrencySymbol = "$";
         OpenDialog open(fixture.state);
         open.focus(open.symbol()); // arriving by keyboard keeps the old symbol
         QCOMPARE(open.symbol()->text(), QString(" $"));
@@ -80,18 +80,18 @@ private slots:
         QTest::mouseClick(open.exit(), Qt::LeftButton);
         QVERIFY(open.dialog.saved());
         QVERIFY(!open.dialog.isVisible());
-        QCOMPARE(fixture.state.CurrencySymbol, QString::fromUtf8("\xc2\xa3"));
+        QCOMPARE(fixture.state.settings.CurrencySymbol, QString::fromUtf8("\xc2\xa3"));
         QCOMPARE(fixture.settingsFile(), QByteArray("0,\"\",\"\xc2\xa3\",0\r\n"));
     }
 
     void clickingIntoTheSymbolEmptiesIt() {
         TestState fixture;
-        fixture.state.CurrencySymbol = "$";
+        fixture.state.settings.CurrencySymbol = "$";
         OpenDialog open(fixture.state);
         QTest::mouseClick(open.symbol(), Qt::LeftButton);
         QCOMPARE(open.symbol()->text(), QString());
         QTest::mouseClick(open.exit(), Qt::LeftButton);
-        QCOMPARE(fixture.state.CurrencySymbol, QString());
+        QCOMPARE(fixture.state.settings.CurrencySymbol, QString());
         QCOMPARE(fixture.settingsFile(), QByteArray("0,\"\",\"\",0\r\n"));
     }
 
@@ -123,17 +123,17 @@ private slots:
         QFETCH(double, biweekly);
         QFETCH(double, weekly);
         TestState fixture;
-        fixture.state.applyDayCountRow(1);
+        fixture.state.dayCount.apply(1);
         OpenDialog open(fixture.state);
         QTest::mouseClick(open.dialog.form().option("IRFactor", days), Qt::LeftButton);
         QTest::mouseClick(open.dialog.form().option("CPeriod", 4), Qt::LeftButton);
         QTest::mouseClick(open.dialog.form().option("PtrFt", 1), Qt::LeftButton);
-        QCOMPARE(int(fixture.state.DaysIndex), days);
-        QCOMPARE(fixture.state.DaysInYear, daysInYear);
-        QCOMPARE(fixture.state.BiweeklyPeriods, biweekly);
-        QCOMPARE(fixture.state.WeeklyPeriods, weekly);
-        QCOMPARE(int(fixture.state.DefaultCompounding), 4);
-        QCOMPARE(int(fixture.state.PrinterFontChoice), 1);
+        QCOMPARE(int(fixture.state.dayCount.DaysIndex()), days);
+        QCOMPARE(fixture.state.dayCount.DaysInYear(), daysInYear);
+        QCOMPARE(fixture.state.dayCount.BiweeklyPeriods(), biweekly);
+        QCOMPARE(fixture.state.dayCount.WeeklyPeriods(), weekly);
+        QCOMPARE(int(fixture.state.settings.DefaultCompounding), 4);
+        QCOMPARE(int(fixture.state.settings.PrinterFontChoice), 1);
         QTest::mouseClick(open.exit(), Qt::LeftButton);
         // The day count is never written.
         QCOMPARE(fixture.settingsFile(), QByteArray("1,\"\",\"\",4\r\n"));
@@ -141,7 +141,7 @@ private slots:
 
     void titleBarCloseSavesLikeTheExitButton() {
         TestState fixture;
-        fixture.state.CurrencySymbol = "$";
+        fixture.state.settings.CurrencySymbol = "$";
         OpenDialog open(fixture.state);
         QTest::keyClicks(open.name(), "Kim");
         open.dialog.close();
@@ -151,7 +151,7 @@ private slots:
 
     void anOutOfRangeStoredChoiceSelectsNothingAndIsKept() {
         TestState fixture;
-        fixture.state.DefaultCompounding = 9;
+        fixture.state.settings.DefaultCompounding = 9;
         OpenDialog open(fixture.state);
         QCOMPARE(open.dialog.form().group("CPeriod")->checkedId(), -1);
         QTest::mouseClick(open.exit(), Qt::LeftButton);
