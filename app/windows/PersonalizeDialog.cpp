@@ -24,62 +24,40 @@ const ui::WindowLayout PersonalizeWindow{
 constexpr ui::Look option(const char* frame) {
     return {.back = ui::Colour::Cyan, .in = frame};
 }
+constexpr ui::Look nameBox{.back = ui::Colour::Yellow, .maxLength = 97};
+constexpr ui::Look symbolBox{
+    .back = ui::Colour::Yellow, .align = ui::Align::Centre, .maxLength = 2};
+constexpr ui::Look centredPanel{
+    .back = ui::Colour::Cyan, .border = true, .align = ui::Align::Centre};
 
 // Three frames of option buttons, the symbol and name boxes, the exit strip.
+// clang-format off
 const ui::ControlRow PersonalizeControls[] = {
-    {0,
-     "InMyName",
-     ControlKind::TextBox,
-     "",
-     120,
-     4410,
-     3165,
-     285,
-     {.back = ui::Colour::Yellow, .maxLength = 97}},
-    {1, "Frame1", ControlKind::Frame, "Change interest compound period", 120, 45, 3165, 1170,
-     looks::cyan},
-    {2, "Frame3", ControlKind::Frame, "Change interest rate factor - days", 120, 1290, 3165, 1455,
-     looks::cyan},
-    {3, "Frame2", ControlKind::Frame, "Change printer fonts", 120, 2820, 3165, 885, looks::cyan},
-    {4,
-     "InSy",
-     ControlKind::TextBox,
-     "",
-     3000,
-     3780,
-     285,
-     285,
-     {.back = ui::Colour::Yellow, .align = ui::Align::Centre, .maxLength = 2}},
-    {5, "ExitFonts", ControlKind::Button, "E&xit to Menu", 930, 5490, 1635, 375, looks::cyan},
-    {6, "Label1", ControlKind::Label, "", 0, 5430, 3435, 510, looks::buttonStrip},
-    {7,
-     "Label2",
-     ControlKind::Label,
-     " Type in your name",
-     120,
-     4140,
-     3165,
-     285,
-     {.back = ui::Colour::Cyan, .border = true, .align = ui::Align::Centre}},
-    {8, "PtrFt(1)", ControlKind::Option, "Courier New 11 point font.", 135, 540, 2535, 285,
-     option("Frame2")},
-    {9, "CPeriod(0)", ControlKind::Option, "Monthly", 135, 270, 1095, 285, option("Frame1")},
-    {10, "CPeriod(1)", ControlKind::Option, "Bi-Monthly", 135, 540, 1185, 285, option("Frame1")},
-    {11, "CPeriod(2)", ControlKind::Option, "Quarterly", 135, 810, 1095, 285, option("Frame1")},
-    {12, "CPeriod(3)", ControlKind::Option, "Semi-Annual", 1620, 270, 1410, 285, option("Frame1")},
-    {13, "CPeriod(4)", ControlKind::Option, "Annual", 1620, 540, 1095, 285, option("Frame1")},
-    {14, "PtrFt(0)", ControlKind::Option, "Standard printer font.", 135, 270, 2310, 285,
-     option("Frame2")},
-    {15, "IRFactor(0)", ControlKind::Option, "365.25", 135, 270, 900, 285, option("Frame3")},
-    {16, "IRFactor(1)", ControlKind::Option, "365 Normal", 135, 540, 1320, 285, option("Frame3")},
-    {17, "IRFactor(2)", ControlKind::Option, "364", 135, 810, 900, 285, option("Frame3")},
-    {18, "IRFactor(3)", ControlKind::Option, "363", 135, 1080, 900, 285, option("Frame3")},
-    {19, "IRFactor(4)", ControlKind::Option, "362", 1620, 270, 900, 285, option("Frame3")},
-    {20, "IRFactor(5)", ControlKind::Option, "361", 1620, 540, 900, 285, option("Frame3")},
-    {21, "IRFactor(6)", ControlKind::Option, "360", 1620, 810, 900, 285, option("Frame3")},
-    {22, "Label3", ControlKind::Label, " Change the currency symbol ", 120, 3780, 2895, 285,
-     looks::captionPanel},
+    {0,  "InMyName",    ControlKind::TextBox, "",                                   120,  4410, 3165, 285,  nameBox},
+    {1,  "Frame1",      ControlKind::Frame,   "Change interest compound period",    120,  45,   3165, 1170, looks::cyan},
+    {2,  "Frame3",      ControlKind::Frame,   "Change interest rate factor - days", 120,  1290, 3165, 1455, looks::cyan},
+    {3,  "Frame2",      ControlKind::Frame,   "Change printer fonts",               120,  2820, 3165, 885,  looks::cyan},
+    {4,  "InSy",        ControlKind::TextBox, "",                                   3000, 3780, 285,  285,  symbolBox},
+    {5,  "ExitFonts",   ControlKind::Button,  "E&xit to Menu",                      930,  5490, 1635, 375,  looks::cyan},
+    {6,  "Label1",      ControlKind::Label,   "",                                   0,    5430, 3435, 510,  looks::buttonStrip},
+    {7,  "Label2",      ControlKind::Label,   " Type in your name",                 120,  4140, 3165, 285,  centredPanel},
+    {8,  "PtrFt(1)",    ControlKind::Option,  "Courier New 11 point font.",         135,  540,  2535, 285,  option("Frame2")},
+    {9,  "CPeriod(0)",  ControlKind::Option,  "Monthly",                            135,  270,  1095, 285,  option("Frame1")},
+    {10, "CPeriod(1)",  ControlKind::Option,  "Bi-Monthly",                         135,  540,  1185, 285,  option("Frame1")},
+    {11, "CPeriod(2)",  ControlKind::Option,  "Quarterly",                          135,  810,  1095, 285,  option("Frame1")},
+    {12, "CPeriod(3)",  ControlKind::Option,  "Semi-Annual",                        1620, 270,  1410, 285,  option("Frame1")},
+    {13, "CPeriod(4)",  ControlKind::Option,  "Annual",                             1620, 540,  1095, 285,  option("Frame1")},
+    {14, "PtrFt(0)",    ControlKind::Option,  "Standard printer font.",             135,  270,  2310, 285,  option("Frame2")},
+    {15, "IRFactor(0)", ControlKind::Option,  "365.25",                             135,  270,  900,  285,  option("Frame3")},
+    {16, "IRFactor(1)", ControlKind::Option,  "365 Normal",                         135,  540,  1320, 285,  option("Frame3")},
+    {17, "IRFactor(2)", ControlKind::Option,  "364",                                135,  810,  900,  285,  option("Frame3")},
+    {18, "IRFactor(3)", ControlKind::Option,  "363",                                135,  1080, 900,  285,  option("Frame3")},
+    {19, "IRFactor(4)", ControlKind::Option,  "362",                                1620, 270,  900,  285,  option("Frame3")},
+    {20, "IRFactor(5)", ControlKind::Option,  "361",                                1620, 540,  900,  285,  option("Frame3")},
+    {21, "IRFactor(6)", ControlKind::Option,  "360",                                1620, 810,  900,  285,  option("Frame3")},
+    {22, "Label3",      ControlKind::Label,   " Change the currency symbol ",       120,  3780, 2895, 285,  looks::captionPanel},
 };
+// clang-format on
 
 bool isEnter(const QKeyEvent& key) {
     return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
