@@ -6,6 +6,8 @@
 #include "ui/Form.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -128,6 +130,8 @@ bool PersonalizeDialog::eventFilter(QObject* watched, QEvent* event) {
         // A click into the symbol box starts a new entry at once.
         editStarted_ = true;
         symbol_->clear();
+    } else if (event->type() == QEvent::FocusIn && watched == name_) {
+        return enterName(static_cast<QFocusEvent&>(*event));
     } else if (event->type() == QEvent::FocusOut) {
         if (watched == symbol_)
             leaveSymbol();
@@ -151,6 +155,22 @@ bool PersonalizeDialog::symbolKey(QKeyEvent& key) {
         editStarted_ = true;
     }
     return false;
+}
+
+// The name box has no replace-on-type: a line edit entered by Tab selects
+// its whole text, and so does a dialog giving its first box the focus when
+// it opens, so the first key typed would erase the saved name. The box is
+// entered instead with the cursor at the end and nothing selected.
+bool PersonalizeDialog::enterName(QFocusEvent& focus) {
+    const Qt::FocusReason reason = focus.reason();
+    if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason &&
+        reason != Qt::ShortcutFocusReason)
+        return false;
+    name_->deselect();
+    name_->end(false);
+    QFocusEvent plain(QEvent::FocusIn, Qt::OtherFocusReason);
+    QCoreApplication::sendEvent(name_, &plain);
+    return true;
 }
 
 bool PersonalizeDialog::nameKey(QKeyEvent& key) {

@@ -9,6 +9,8 @@
 
 #include <memory>
 
+class QFocusEvent;
+class QKeyEvent;
 class QLineEdit;
 
 namespace ui {
@@ -38,6 +40,7 @@ private:
     void load();
     bool symbolKey(QKeyEvent& key);
     bool nameKey(QKeyEvent& key);
+    bool enterName(QFocusEvent& focus);
     void leaveSymbol();
     void leaveName();
     void save();

@@ -56,6 +56,33 @@ private slots:
         QCOMPARE(open.name()->maxLength(), 97);
     }
 
+    // The saved name is extended, not replaced, whether the box has the
+    // focus because the dialog opened or because the user tabbed back to it.
+    void savedNameIsExtendedNotReplaced_data() {
+        QTest::addColumn<bool>("tabBack");
+        QTest::newRow("on opening") << false;
+        QTest::newRow("by Shift+Tab") << true;
+    }
+
+    void savedNameIsExtendedNotReplaced() {
+        QFETCH(bool, tabBack);
+        TestState fixture;
+        fixture.state.settings.UserName = "Ann";
+        OpenDialog open(fixture.state);
+        QTRY_VERIFY(open.name()->hasFocus());
+        if (tabBack) {
+            open.focus(open.symbol());
+            QTest::keyClick(open.symbol(), Qt::Key_Backtab, Qt::ShiftModifier);
+            QTRY_VERIFY(open.name()->hasFocus());
+        }
+        QVERIFY(!open.name()->hasSelectedText());
+        QCOMPARE(open.name()->cursorPosition(), 3);
+        QTest::keyClicks(open.name(), "e");
+        QCOMPARE(open.name()->text(), QString("Anne"));
+        QTest::mouseClick(open.exit(), Qt::LeftButton);
+        QCOMPARE(fixture.settingsFile(), QByteArray("0,\"Anne\",\"\",0\r\n"));
+    }
+
     void doubleQuotesAreRefused() {
         TestState fixture;
         fixture.state.settings.CurrencySymbol = "$";
