@@ -1,6 +1,7 @@
 #include "app/core/Settings.h"
 
 #include "app/core/SettingsRecord.h"
+#include "app/core/Windows1252.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -31,6 +32,20 @@ QString readPath(const AppState& state) {
     return path;
 }
 
+// The record as UTF-8, whatever wrote the file: a byte-order mark is skipped,
+// and a line that is not valid UTF-8 comes from a single-byte code page,
+// read as Windows-1252.
+std::string recordText(const QByteArray& bytes) {
+    std::string_view text(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+    if (text.substr(0, ByteOrderMark.size()) == ByteOrderMark)
+        text.remove_prefix(ByteOrderMark.size());
+    text = text.substr(0, text.find_first_of("\r\n"));
+    if (IsValidUtf8(text))
+        return std::string(text);
+    return Windows1252ToUtf8(text);
+}
+
 } // namespace
 
 QString SettingsFilePath(const AppState& state) {
@@ -46,7 +61,7 @@ void ReadSettings(AppState& state) {
     QFile file(readPath(state));
     // The record is one short line; a larger file is read only in part.
     if (file.open(QIODevice::ReadOnly))
-        read = ParseSettingsRecord(file.read(4096).toStdString());
+        read = ParseSettingsRecord(recordText(file.read(4096)));
 
     const SettingsRecord& values = read.values;
     PersistentSettings& settings = state.settings;
