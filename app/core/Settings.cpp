@@ -75,22 +75,28 @@ void ReadSettings(AppState& state) {
         settings.CurrencySymbol = "$";
 }
 
-bool WriteSettings(const AppState& state) {
-    const QString path = SettingsFilePath(state);
-    QDir().mkpath(QFileInfo(path).absolutePath());
+SettingsSave WriteSettings(const AppState& state) {
+    const QString path = QDir::toNativeSeparators(SettingsFilePath(state));
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder))
+        return {false, path,
+                "The folder " + QDir::toNativeSeparators(folder) + " could not be created."};
     const PersistentSettings& settings = state.settings;
     SettingsRecord record{settings.PrinterFontChoice, settings.UserName.toStdString(),
                           settings.CurrencySymbol.toStdString(), settings.DefaultCompounding};
     const std::string line = FormatSettingsRecord(record);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return false;
+        return {false, path, file.errorString()};
     if (file.write(line.data(), static_cast<qint64>(line.size())) !=
         static_cast<qint64>(line.size())) {
+        const QString reason = file.errorString();
         file.cancelWriting();
-        return false;
+        return {false, path, reason};
     }
-    return file.commit();
+    if (!file.commit())
+        return {false, path, file.errorString()};
+    return {true, path, {}};
 }
 
 } // namespace fernmoor

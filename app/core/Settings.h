@@ -20,9 +20,16 @@ QString SettingsFilePath(const AppState& state);
 /// skipped; a line that is not valid UTF-8 is read as Windows-1252.
 void ReadSettings(AppState& state);
 
+/// How a save went: the file written and, when it failed, why.
+struct SettingsSave {
+    bool saved = false;
+    QString path;
+    QString reason; ///< the system's explanation, empty when saved
+};
+
 /// Replaces the file with the one-line record of the four settings, in UTF-8. The new
 /// content is written to a temporary file and renamed over the old one, so an
-/// interrupted save never leaves a truncated file. False when it failed.
-bool WriteSettings(const AppState& state);
+/// interrupted save never leaves a truncated file.
+SettingsSave WriteSettings(const AppState& state);
 
 } // namespace fernmoor

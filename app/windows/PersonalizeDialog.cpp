@@ -4,6 +4,7 @@
 #include "format/TextAlign.h"
 
 #include "ui/Form.h"
+#include "ui/MessageBox.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
@@ -209,7 +210,14 @@ void PersonalizeDialog::save() {
     while (symbol.startsWith(' '))
         symbol.remove(0, 1);
     state_.settings.CurrencySymbol = symbol;
-    saved_ = WriteSettings(state_);
+    const SettingsSave save = WriteSettings(state_);
+    saved_ = save.saved;
+    // The choices stay in force for this run; the user learns that the file
+    // kept its old content before the dialog closes.
+    if (!saved_)
+        ui::MessageBox::show(
+            this, "The settings could not be saved.\r\n\r\n" + save.path + "\r\n" + save.reason,
+            "Personalize", ui::Buttons::Ok, ui::Icon::Information);
     accept();
 }
 

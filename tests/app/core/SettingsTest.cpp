@@ -123,7 +123,7 @@ TEST_F(SettingsFile, WriteThenReadBack) {
     state.settings.UserName = QString::fromUtf8("Zo\xc3\xab Martin");
     state.settings.CurrencySymbol = QString::fromUtf8("\xe2\x82\xac");
     state.settings.DefaultCompounding = 3;
-    ASSERT_TRUE(WriteSettings(state));
+    ASSERT_TRUE(WriteSettings(state).saved);
     EXPECT_EQ(fileContent(), QByteArray("1,\"Zo\xc3\xab Martin\",\"\xe2\x82\xac\",3\r\n"));
 
     AppState next;
@@ -136,7 +136,7 @@ TEST_F(SettingsFile, WriteThenReadBack) {
 
     // An empty symbol is stored empty and read back as "$".
     state.settings.CurrencySymbol.clear();
-    ASSERT_TRUE(WriteSettings(state));
+    ASSERT_TRUE(WriteSettings(state).saved);
     EXPECT_EQ(fileContent(), QByteArray("1,\"Zo\xc3\xab Martin\",\"\",3\r\n"));
     ReadSettings(next);
     EXPECT_EQ(next.settings.CurrencySymbol, "$");
@@ -194,7 +194,7 @@ TEST_F(SettingsFile, ByteOrderMarkAndSingleByteCodePage) {
         EXPECT_EQ(read.settings.CurrencySymbol, QString::fromUtf8(c.symbol)) << c.label;
         EXPECT_EQ(read.settings.DefaultCompounding, 2) << c.label;
         EXPECT_EQ(read.LinesPerPage, 0) << c.label;
-        ASSERT_TRUE(WriteSettings(read)) << c.label;
+        ASSERT_TRUE(WriteSettings(read).saved) << c.label;
         EXPECT_EQ(fileContent(),
                   QByteArray(std::to_string(read.settings.PrinterFontChoice).c_str()) + ",\"" +
                       c.name + "\",\"" + c.symbol + "\",2\r\n")
@@ -245,7 +245,10 @@ TEST_F(SettingsFile, FailedWriteKeepsThePreviousFile) {
     AppState elsewhere;
     elsewhere.settingsDirectory = dir.filePath("blocker/sub");
     elsewhere.settings.UserName = "New";
-    EXPECT_FALSE(WriteSettings(elsewhere));
+    const SettingsSave save = WriteSettings(elsewhere);
+    EXPECT_FALSE(save.saved);
+    EXPECT_TRUE(save.path.endsWith("Personal.Mtg")) << save.path.toStdString();
+    EXPECT_FALSE(save.reason.isEmpty());
     EXPECT_EQ(fileContent(), QByteArray("0,\"Old\",\"$\",1\r\n"));
 }
 

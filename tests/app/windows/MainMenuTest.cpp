@@ -165,9 +165,10 @@ private slots:
         QVERIFY(!name->isVisible());
         QCOMPARE(fixture.settingsFile(), QByteArray("0,\"\",\"$\",0\r\n"));
         QCOMPARE(ui::ModalDialogs::undrivenCount(), 0);
+        QVERIFY(ui::MessageBox::shown().empty()); // a save that worked says nothing
     }
 
-    void aFailedSaveLeavesTheNameLabelAlone() {
+    void aFailedSaveIsReportedAndLeavesTheNameLabelAlone() {
         TestState fixture;
         const auto windows = StartProgram(fixture.state);
         MainMenu& menu = windows->menu;
@@ -179,8 +180,18 @@ private slots:
             QTest::keyClicks(personalize.form().get<QLineEdit>("InMyName"), "Lee");
             QTest::mouseClick(personalize.form().get<QPushButton>("ExitFonts"), Qt::LeftButton);
             QVERIFY(!personalize.saved());
+            QVERIFY(!personalize.isVisible());
         });
         QTest::mouseClick(menu.form().get<QPushButton>("PtrFnt"), Qt::LeftButton);
+        QCOMPARE(int(ui::MessageBox::shown().size()), 1);
+        const ui::ShownMessage& box = ui::MessageBox::shown().back();
+        QCOMPARE(box.title, QString("Personalize"));
+        const QStringList lines = box.text.split("\r\n");
+        QCOMPARE(lines.size(), 4);
+        QCOMPARE(lines[0], QString("The settings could not be saved."));
+        QVERIFY2(lines[2].endsWith("Personal.Mtg"), qPrintable(lines[2]));
+        QVERIFY2(!lines[3].isEmpty(), "the reason is given");
+        QCOMPARE(ui::ModalDialogs::leftOpenCount(), 0);
         QCOMPARE(fixture.state.settings.UserName, QString("Lee"));
         QVERIFY(!menu.form().get<ui::Label>("MyName")->isVisible());
         QVERIFY(menu.isVisible());
