@@ -2,6 +2,7 @@
 
 #include "ui/Form.h"
 
+#include "ui/CharacterLimit.h"
 #include "ui/FormKeys.h"
 #include "ui/Grid.h"
 #include "ui/Label.h"
@@ -133,7 +134,7 @@ private:
             auto* e = new QLineEdit(caption, parent);
             e->setAlignment(align | Qt::AlignVCenter);
             if (c.look.maxLength > 0)
-                e->setMaxLength(c.look.maxLength);
+                e->setValidator(new CharacterLimit(c.look.maxLength, e));
             return e;
         }
         case ControlKind::MultiLineBox: {

@@ -2,6 +2,7 @@
 // groups in frames, the client-size rule, colours, fonts and access keys.
 
 #include "ui/Form.h"
+#include "ui/CharacterLimit.h"
 #include "ui/Fonts.h"
 #include "ui/Grid.h"
 #include "ui/Label.h"
@@ -220,7 +221,10 @@ private slots:
     void lookupByNameAndType() {
         QWidget window;
         Form form(window, kWindow, kControls, {.scale = TwipsScale(96)});
-        QCOMPARE(form.get<QLineEdit>("InAmount")->maxLength(), 8);
+        auto* limit =
+            dynamic_cast<const CharacterLimit*>(form.get<QLineEdit>("InAmount")->validator());
+        QVERIFY(limit);
+        QCOMPARE(limit->limit(), 8);
         QVERIFY(form.get<Grid>("Table"));
         QVERIFY(form.get<Label>("Panel"));
         QVERIFY_THROWS_EXCEPTION(std::logic_error, form.get<QPushButton>("InAmount"));

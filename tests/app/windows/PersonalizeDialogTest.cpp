@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -52,8 +53,45 @@ private slots:
         QVERIFY(open.dialog.form().option("CPeriod", 3)->isChecked());
         QVERIFY(open.dialog.form().option("PtrFt", 1)->isChecked());
         QVERIFY(open.dialog.form().option("IRFactor", 0)->isChecked());
-        QCOMPARE(open.symbol()->maxLength(), 2);
-        QCOMPARE(open.name()->maxLength(), 97);
+    }
+
+    void theNameTakesAtMost97Characters() {
+        TestState fixture;
+        OpenDialog open(fixture.state);
+        QTest::keyClicks(open.name(), QString(100, u'a'));
+        QCOMPARE(open.name()->text(), QString(97, u'a'));
+    }
+
+    // Two characters, counted as characters: one outside the Basic
+    // Multilingual Plane is kept whole and saved as it was typed.
+    void symbolLimitCountsCharacters_data() {
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QString>("kept");
+        const QString doubleStruck = QString::fromUtf8("\xF0\x9D\x95\x8A"); // U+1D54A
+        const QString grin = QString::fromUtf8("\xF0\x9F\x98\x80");         // U+1F600
+        QTest::newRow("one wide character") << QStringList{doubleStruck} << doubleStruck;
+        QTest::newRow("wide after narrow") << QStringList{"S", grin} << "S" + grin;
+        QTest::newRow("two wide") << QStringList{grin, doubleStruck} << grin + doubleStruck;
+        QTest::newRow("third refused whole") << QStringList{grin, "$", doubleStruck} << grin + "$";
+        QTest::newRow("three narrow") << QStringList{"a", "b", "c"} << "ab";
+    }
+
+    void symbolLimitCountsCharacters() {
+        QFETCH(QStringList, typed);
+        QFETCH(QString, kept);
+        TestState fixture;
+        fixture.state.settings.CurrencySymbol = "$";
+        OpenDialog open(fixture.state);
+        open.focus(open.symbol());
+        // One key press per character, as a keyboard or an emoji picker sends it.
+        for (const QString& character : typed) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, character);
+            QApplication::sendEvent(open.symbol(), &press);
+        }
+        QCOMPARE(open.symbol()->text(), kept);
+        QTest::mouseClick(open.exit(), Qt::LeftButton);
+        QCOMPARE(fixture.state.settings.CurrencySymbol, kept);
+        QCOMPARE(fixture.settingsFile(), "0,\"\",\"" + kept.toUtf8() + "\",0\r\n");
     }
 
     // The saved name is extended, not replaced, whether the box has the
