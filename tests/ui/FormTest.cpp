@@ -203,6 +203,58 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(std::logic_error, form.option("CPeriod", 2));
     }
 
+    // Tab into an option group lands on its checked button, whichever it is
+    // and however it became checked; the group is one stop.
+    void tabIntoAnOptionGroupFocusesItsCheckedButton() {
+        constexpr ControlRow controls[] = {
+            {0, "Before", K::TextBox, "", 0, 0, 900, 300, {}},
+            {1, "Frame1", K::Frame, "Days", 0, 400, 2000, 1200, {}},
+            {2, "G(0)", K::Option, "One", 100, 250, 900, 285, {.in = "Frame1"}},
+            {3, "G(1)", K::Option, "Two", 100, 550, 900, 285, {.in = "Frame1"}},
+            {4, "G(2)", K::Option, "Three", 100, 850, 900, 285, {.in = "Frame1"}},
+            {5, "After", K::TextBox, "", 0, 1700, 900, 300, {}},
+            {6, "Alone1", K::Option, "Left", 1000, 0, 900, 285, {}},
+            {7, "Alone2", K::Option, "Right", 1000, 300, 900, 285, {}},
+        };
+        QWidget window;
+        Form form(window, kWindow, controls, {.scale = TwipsScale(96)});
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto focused = [] {
+            return QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                               : QString();
+        };
+        auto press = [&](Qt::Key key) {
+            QTest::keyClick(QApplication::focusWidget(), key,
+                            key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+            return focused();
+        };
+        form.get("Before")->setFocus();
+
+        // Nothing checked: the first button is the stop.
+        QCOMPARE(press(Qt::Key_Tab), QString("G(0)"));
+        QCOMPARE(press(Qt::Key_Tab), QString("After"));
+
+        // Checked by the program, as a window's load does.
+        form.option("G", 1)->setChecked(true);
+        QCOMPARE(press(Qt::Key_Backtab), QString("G(1)"));
+        QCOMPARE(press(Qt::Key_Backtab), QString("Before"));
+        QCOMPARE(press(Qt::Key_Tab), QString("G(1)"));
+
+        // Checked by the user's click; then Space keeps it.
+        QTest::mouseClick(form.option("G", 2), Qt::LeftButton);
+        QCOMPARE(press(Qt::Key_Tab), QString("After"));
+        QCOMPARE(press(Qt::Key_Backtab), QString("G(2)"));
+        QTest::keyClick(form.option("G", 2), Qt::Key_Space);
+        QVERIFY(form.option("G", 2)->isChecked());
+
+        // Sibling options without an index form a group of their own.
+        form.get<QRadioButton>("Alone2")->setChecked(true);
+        form.get("After")->setFocus();
+        QCOMPARE(press(Qt::Key_Tab), QString("Alone2"));
+        QCOMPARE(press(Qt::Key_Tab), QString("Before"));
+    }
+
     void optionsWithoutIndexExcludeTheirSiblings() {
         constexpr ControlRow controls[] = {
             {0, "Option1", K::Option, " All ", 30, 5040, 630, 195, looks::yellow},

@@ -172,6 +172,27 @@ private slots:
         QVERIFY(!open.dialog.saved());
     }
 
+    // Each option group is one stop, at the saved choice, so Tab then Space
+    // never changes a setting the user did not pick.
+    void tabVisitsTheCheckedOptionOfEachGroup() {
+        TestState fixture;
+        fixture.state.settings.DefaultCompounding = 3;
+        fixture.state.settings.PrinterFontChoice = 0;
+        fixture.state.dayCount.apply(5);
+        OpenDialog open(fixture.state);
+        open.focus(open.exit());
+        QStringList visited;
+        for (int i = 0; i < 4; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << QApplication::focusWidget()->objectName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        }
+        QCOMPARE(visited, (QStringList{"CPeriod(3)", "PtrFt(0)", "IRFactor(5)", "InMyName"}));
+        QCOMPARE(int(fixture.state.settings.DefaultCompounding), 3);
+        QCOMPARE(int(fixture.state.settings.PrinterFontChoice), 0);
+        QCOMPARE(int(fixture.state.dayCount.DaysIndex()), 5);
+    }
+
     void choicesTakeEffectAtOnce_data() {
         QTest::addColumn<int>("days");
         QTest::addColumn<float>("daysInYear");
