@@ -7,15 +7,10 @@
 #include "ui/SystemPrinter.h"
 
 #include <QApplication>
-#include <QIcon>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName("Fernmoor");
-    QApplication::setWindowIcon(QIcon(":/fernmoor.xpm"));
-    // Only the main menu's exit or its title bar end the program; the
-    // background window stays open behind it until then.
-    QApplication::setQuitOnLastWindowClosed(false);
+    fernmoor::SetUpApplication();
 
     const fernmoor::Clock clock;
     fernmoor::AppState state;

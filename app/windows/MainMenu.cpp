@@ -2,6 +2,7 @@
 
 #include "app/windows/HelpLauncher.h"
 #include "app/windows/PersonalizeDialog.h"
+#include "app/windows/ProgramIcon.h"
 #include "app/windows/SharedRoutines.h"
 
 #include "ui/Form.h"
@@ -60,7 +61,7 @@ constexpr const char* NotYetAvailable = "This window is not part of this version
 
 MainMenu::MainMenu(AppState& state, QWidget* parent) : QWidget(parent), state_(state) {
     setObjectName("MenuMain");
-    setWindowIcon(QIcon(":/fernmoor.xpm"));
+    setWindowIcon(ProgramIcon());
     form_ = std::make_unique<ui::Form>(*this, MenuWindow, MenuControls);
     showUserName();
 

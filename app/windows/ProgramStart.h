@@ -10,6 +10,11 @@
 
 namespace fernmoor {
 
+/// The application-wide settings main makes before any window: the
+/// program's name and icon, and no quitting when the last window closes
+/// (only the menu ends the program; the background window stays behind it).
+void SetUpApplication();
+
 struct ProgramWindows {
     explicit ProgramWindows(AppState& state) : menu(state) {}
     BackgroundWindow background; ///< built first, so it lies behind the menu
