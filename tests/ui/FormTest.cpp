@@ -26,49 +26,29 @@ namespace {
 constexpr WindowLayout kWindow{
     "Form under test", {60, 345, 4500, 3000}, Colour::Cyan, FontChoice::SansBold};
 
+constexpr Look amountBox{.back = Colour::Yellow, .align = Align::Right, .maxLength = 8};
+constexpr Look inFrame1{.back = Colour::Cyan, .in = "Frame1"};
+
 // Listed out of tab order on purpose; the labels hold tab positions between
 // the controls that take the focus.
+// clang-format off
 constexpr ControlRow kControls[] = {
-    {3, "Calc", K::Button, "&Calculate", 2000, 2550, 1455, 375, looks::cyan},
-    {0,
-     "InAmount",
-     K::TextBox,
-     "",
-     135,
-     1170,
-     1680,
-     315,
-     {.back = Colour::Yellow, .align = Align::Right, .maxLength = 8}},
-    {1, "Panel", K::Label, " Principal amount of     mortgage.", 0, 720, 1950, 825,
-     looks::captionPanel},
-    {2, "Kind", K::DropDownList, "      Monthly", 135, 1980, 1680, 315, looks::yellow},
-    {4, "Frame1", K::Frame, "Period", 2000, 45, 2300, 1170, looks::cyan},
-    {5,
-     "CPeriod(0)",
-     K::Option,
-     "Monthly",
-     135,
-     270,
-     1095,
-     285,
-     {.back = Colour::Cyan, .in = "Frame1"}},
-    {6,
-     "CPeriod(1)",
-     K::Option,
-     "Annual",
-     135,
-     540,
-     1095,
-     285,
-     {.back = Colour::Cyan, .in = "Frame1"}},
-    {7, "Cell", K::Label, "", 45, 450, 645, 240, looks::resultCell},
-    {8, "Strip", K::Label, "", 0, 2460, 4500, 540, looks::buttonStrip},
-    {9, "Later", K::Button, "&Later", 3600, 2550, 800, 375, {.hidden = true}},
-    {10, "Days", K::Label, " Days     in year.", 0, 0, 735, 735, looks::captionPanel},
-    {11, "Plain", K::Label, "", 800, 0, 600, 300, {}},
-    {12, "Term", K::DropDownCombo, "25", 800, 330, 600, 315, looks::yellow},
-    {13, "Table", K::Grid, "", 2000, 1300, 2300, 1100, {.back = Colour::White}},
+    {3,  "Calc",       K::Button,        "&Calculate",                         2000, 2550, 1455, 375,  looks::cyan},
+    {0,  "InAmount",   K::TextBox,       "",                                   135,  1170, 1680, 315,  amountBox},
+    {1,  "Panel",      K::Label,         " Principal amount of     mortgage.", 0,    720,  1950, 825,  looks::captionPanel},
+    {2,  "Kind",       K::DropDownList,  "      Monthly",                      135,  1980, 1680, 315,  looks::yellow},
+    {4,  "Frame1",     K::Frame,         "Period",                             2000, 45,   2300, 1170, looks::cyan},
+    {5,  "CPeriod(0)", K::Option,        "Monthly",                            135,  270,  1095, 285,  inFrame1},
+    {6,  "CPeriod(1)", K::Option,        "Annual",                             135,  540,  1095, 285,  inFrame1},
+    {7,  "Cell",       K::Label,         "",                                   45,   450,  645,  240,  looks::resultCell},
+    {8,  "Strip",      K::Label,         "",                                   0,    2460, 4500, 540,  looks::buttonStrip},
+    {9,  "Later",      K::Button,        "&Later",                             3600, 2550, 800,  375,  {.hidden = true}},
+    {10, "Days",       K::Label,         " Days     in year.",                 0,    0,    735,  735,  looks::captionPanel},
+    {11, "Plain",      K::Label,         "",                                   800,  0,    600,  300,  {}},
+    {12, "Term",       K::DropDownCombo, "25",                                 800,  330,  600,  315,  looks::yellow},
+    {13, "Table",      K::Grid,          "",                                   2000, 1300, 2300, 1100, {.back = Colour::White}},
 };
+// clang-format on
 
 // The direct child of `window` on top at `point`.
 QWidget* topAt(QWidget& window, QPoint point) {
