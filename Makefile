@@ -41,6 +41,7 @@ test-sanitize: deps
 bench: build
 	./$(BUILD)/bench/fernmoor-bench
 	QT_QPA_PLATFORM=offscreen ./$(BUILD)/bench/fernmoor-grid-bench
+	QT_QPA_PLATFORM=offscreen ./$(BUILD)/bench/fernmoor-startup-bench
 
 screenshots: build
 	QT_QPA_PLATFORM=offscreen ./$(BUILD)/tools/screenshots/fernmoor-screenshots screenshots

@@ -1,21 +1,16 @@
 // Fernmoor: starts the application with the real clock, printer and viewer,
-// and opens the main menu.
+// runs the start-up sequence and opens the main menu.
 #include "app/core/AppState.h"
 #include "app/windows/HelpLauncher.h"
-#include "app/windows/MainMenu.h"
+#include "app/windows/ProgramStart.h"
 
 #include "ui/SystemPrinter.h"
 
 #include <QApplication>
-#include <QIcon>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName("Fernmoor");
-    QApplication::setWindowIcon(QIcon(":/fernmoor.xpm"));
-    // Only the main menu's exit or its title bar end the program; the
-    // background window stays open behind it until then.
-    QApplication::setQuitOnLastWindowClosed(false);
+    fernmoor::SetUpApplication();
 
     const fernmoor::Clock clock;
     fernmoor::AppState state;
@@ -23,7 +18,6 @@ int main(int argc, char** argv) {
     state.printerFactory = ui::SystemPrinter::factory();
     state.openUrl = fernmoor::StartDesktopViewer;
 
-    fernmoor::MainMenu menu(state);
-    menu.show();
+    const auto windows = fernmoor::StartProgram(state);
     return QApplication::exec();
 }

@@ -1,6 +1,7 @@
 #include "ui/Fonts.h"
 
 #include <QFontDatabase>
+#include <QHash>
 #include <QStringList>
 
 #include <array>
@@ -60,6 +61,16 @@ bool samePoints(double a, double b) {
     return std::abs(a - b) < 0.01;
 }
 
+// Asking the font database costs far more than building a font, and every
+// control of every window asks for one: each face is looked up once per run.
+bool hasFamily(const QString& face) {
+    static QHash<QString, bool> known;
+    auto it = known.constFind(face);
+    if (it == known.constEnd())
+        it = known.insert(face, QFontDatabase::hasFamily(face));
+    return *it;
+}
+
 } // namespace
 
 QString installedFace(const QString& designFace) {
@@ -67,13 +78,13 @@ QString installedFace(const QString& designFace) {
     if (!m)
         return designFace;
     const QString face = QLatin1String(m->face);
-    if (QFontDatabase::hasFamily(face))
+    if (hasFamily(face))
         return face;
     return QLatin1String(m->fallback);
 }
 
 bool isFaceInstalled(const QString& designFace) {
-    return QFontDatabase::hasFamily(installedFace(designFace));
+    return hasFamily(installedFace(designFace));
 }
 
 QFont designFont(const QString& face, double points, bool bold) {
@@ -98,7 +109,9 @@ QFont designFont(const QString& face, double points, bool bold) {
     return f;
 }
 
-QFont font(FontRole role) {
+namespace {
+
+QFont makeFont(FontRole role) {
     switch (role) {
     case FontRole::Dialog:
         return designFont(QStringLiteral("MS Sans Serif"), 8.25, false);
@@ -108,6 +121,16 @@ QFont font(FontRole role) {
         return designFont(QStringLiteral("MS Serif"), 24, true);
     }
     return QFont();
+}
+
+} // namespace
+
+QFont font(FontRole role) {
+    static QHash<int, QFont> made;
+    auto it = made.constFind(static_cast<int>(role));
+    if (it == made.constEnd())
+        it = made.insert(static_cast<int>(role), makeFont(role));
+    return *it;
 }
 
 QFont printerStandardFont() {

@@ -2,9 +2,11 @@
 
 #include "ui/Form.h"
 
+#include "ui/CharacterLimit.h"
 #include "ui/FormKeys.h"
 #include "ui/Grid.h"
 #include "ui/Label.h"
+#include "ui/OptionGroupFocus.h"
 #include "ui/Styling.h"
 
 #include <QButtonGroup>
@@ -62,6 +64,7 @@ public:
                 add(c);
         stack();
         orderFocus();
+        groupOptionStops();
     }
 
 private:
@@ -133,7 +136,7 @@ private:
             auto* e = new QLineEdit(caption, parent);
             e->setAlignment(align | Qt::AlignVCenter);
             if (c.look.maxLength > 0)
-                e->setMaxLength(c.look.maxLength);
+                e->setValidator(new CharacterLimit(c.look.maxLength, e));
             return e;
         }
         case ControlKind::MultiLineBox: {
@@ -221,6 +224,31 @@ private:
                 break;
             }
         }
+    }
+
+    // Each option group, indexed or made of sibling options, is one stop
+    // in the focus order, at its checked button.
+    void groupOptionStops() {
+        std::vector<Built> options;
+        for (const Built& b : built_)
+            if (b.row->kind == ControlKind::Option)
+                options.push_back(b);
+        std::stable_sort(options.begin(), options.end(),
+                         [](const Built& a, const Built& b) { return a.row->tab < b.row->tab; });
+        std::vector<std::pair<const QObject*, std::vector<QAbstractButton*>>> groups;
+        for (const Built& b : options) {
+            auto* button = static_cast<QAbstractButton*>(b.widget);
+            const QObject* key = button->group() ? static_cast<const QObject*>(button->group())
+                                                 : button->parentWidget();
+            auto it = std::find_if(groups.begin(), groups.end(),
+                                   [key](const auto& g) { return g.first == key; });
+            if (it == groups.end())
+                groups.push_back({key, {button}});
+            else
+                it->second.push_back(button);
+        }
+        for (auto& [key, buttons] : groups)
+            tabToCheckedOption(std::move(buttons));
     }
 
     Form& form_;

@@ -11,7 +11,7 @@ namespace ui {
 enum class ControlKind {
     Button,        ///< QPushButton; "&" marks the access key
     Label,         ///< ui::Label; wraps at blanks, never takes the focus
-    TextBox,       ///< QLineEdit (Look::maxLength, Look::align)
+    TextBox,       ///< QLineEdit (Look::maxLength as a ui::CharacterLimit, Look::align)
     MultiLineBox,  ///< QPlainTextEdit, wrapping at the box width
     DropDownList,  ///< QComboBox without typing; the caption shows until an item is chosen
     DropDownCombo, ///< editable QComboBox; the caption is its text

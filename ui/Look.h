@@ -22,7 +22,7 @@ struct Look {
     FontChoice font = FontChoice::Auto;
     bool border = false;       ///< labels: a single-line border
     Align align = Align::Left; ///< labels and text boxes
-    int maxLength = 0;         ///< text boxes: most characters accepted, 0 = no limit
+    int maxLength = 0;         ///< text boxes: most characters (code points), 0 = no limit
     bool hidden = false;       ///< created hidden
     bool fitWidth = false;     ///< labels: widen to fit the text (ui::Label::setText)
     const char* in = nullptr;  ///< the frame the control sits in; its coordinates are the frame's

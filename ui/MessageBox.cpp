@@ -59,11 +59,13 @@ Answer ask(QWidget* parent, const QString& text, const QString& title, Buttons b
 
 Answer MessageBox::show(QWidget* parent, const QString& text, const QString& title, Buttons buttons,
                         Icon icon) {
+    // Only tests read the record: a normal run keeps none, so nothing grows
+    // for as long as the program runs.
+    if (!isTestMode())
+        return ask(parent, text, title, buttons, icon);
     State& s = state();
     ShownMessage m{text, title, icon, buttons, Answer::Ok, true};
-    if (!isTestMode()) {
-        m.answer = ask(parent, text, title, buttons, icon);
-    } else if (!s.queue.empty()) {
+    if (!s.queue.empty()) {
         m.answer = s.queue.front();
         s.queue.pop_front();
     } else {

@@ -4,10 +4,11 @@
 // text exactly as given (CR LF in the text breaks the line; leading and
 // embedded blanks stay).
 //
-// Every box shown is recorded. In test mode (ui::setTestMode) nothing is
-// shown: the box takes the next queued answer, or, when none is queued,
-// returns Ok for an OK box and No for a Yes/No box and counts itself as
-// unanswered, so a test never hangs on a box it did not expect.
+// In test mode (ui::setTestMode) nothing is shown: the box is recorded and
+// takes the next queued answer, or, when none is queued, returns Ok for an OK
+// box and No for a Yes/No box and counts itself as unanswered, so a test
+// never hangs on a box it did not expect. Outside test mode nothing is
+// recorded.
 
 #include <QString>
 
@@ -38,7 +39,7 @@ public:
     /// The text as the box shows it: CR LF (and a lone CR) become line breaks.
     static QString displayText(const QString& text);
 
-    // Test hooks.
+    // Test hooks (test mode only).
     static void queueAnswer(Answer answer);
     static int queuedAnswers();
     static const std::vector<ShownMessage>& shown();

@@ -1,11 +1,12 @@
 #pragma once
 // The program's shared state: one object, created in main and handed to
-// every window, holding the values the windows exchange. Windows gather what
-// the user typed into it, call the engine, and show what comes back.
+// every window. It holds only what several windows read: the settings kept
+// in the settings file, the interest-year day count, the printer's lines per
+// page and the first payment date, plus the services main plugs in. What a
+// single window works with (its edit flag, its schedule) stays in that window.
 //
-// Folder layout: app/ (start-up, settings, this state), app/windows/ (one
-// class per window), engine/ (the calculation), shared/ (formatting and
-// presentation), ui/ (the Qt layer).
+// Folder layout: app/core (start-up, settings, this state), app/windows (one
+// class per window), core/ (money, engine, format, present), ui/ (the Qt layer).
 
 #include "app/core/Clock.h"
 #include "engine/DayCount.h"
@@ -24,26 +25,39 @@ class TextPrinter;
 
 namespace fernmoor {
 
-struct AppState {
-    // Settings kept in the settings file.
+/// The four settings the settings file keeps.
+struct PersistentSettings {
     std::int16_t PrinterFontChoice = 0;  ///< 0 the printer's standard font, 1 Courier New 11 pt
     QString UserName;                    ///< shown on the main menu when not empty
     QString CurrencySymbol;              ///< in front of every amount
     std::int16_t DefaultCompounding = 0; ///< 0 Monthly .. 4 Annual
+};
 
-    // The interest-year day count in force (not stored: every start uses 365).
-    std::int16_t DaysIndex = 0;
-    float DaysInYear = 0;
-    double BiweeklyPeriods = 0;
-    double WeeklyPeriods = 0;
+/// The interest-year day count in force (not stored: every start uses 365).
+/// The index and the three values of its row change only together.
+class DayCountSetting {
+public:
+    /// Makes row `index` of the day-count table the one in force; an index
+    /// outside the table gives the normal 365-day row.
+    void apply(int index) { row_ = DayCountRow(index); }
 
+    std::int16_t DaysIndex() const { return static_cast<std::int16_t>(row_.index); }
+    float DaysInYear() const { return row_.daysInYear; }
+    double BiweeklyPeriods() const { return row_.biweeklyPeriods; }
+    double WeeklyPeriods() const { return row_.weeklyPeriods; }
+
+    /// The row, as the engine takes it.
+    const DayCount& row() const { return row_; }
+
+private:
+    DayCount row_ = DayCountRow(NormalDayCountIndex);
+};
+
+struct AppState {
+    PersistentSettings settings;
+    DayCountSetting dayCount;
     std::int16_t LinesPerPage = 0; ///< printed lines before a page break
     QString FirstPayDate;          ///< first payment date, as short date text
-
-    // Editing and printing hand-offs between windows.
-    std::int16_t EditStarted = 0; ///< 0: the next typed key first empties the box
-    std::int16_t HelpShown = 0;
-    QString PrintHeading; ///< the typed report heading; "1" means cancelled
 
     /// Where the settings file lives; empty means beside the executable
     /// (or the user's configuration folder when that is not writable).
@@ -55,20 +69,8 @@ struct AppState {
     std::function<std::unique_ptr<ui::TextPrinter>()> printerFactory;
     /// Opens a document in the desktop's viewer without waiting for it:
     /// false when the viewer could not be started; `failedLater` runs if
-    /// the viewer reports afterwards that it could not show the document.
+    /// the viewer reports soon afterwards that it could not show the document.
     std::function<bool(const QUrl&, std::function<void()> failedLater)> openUrl;
-
-    /// Sets DaysIndex and the three values of its row of the day-count table.
-    void applyDayCountRow(int index) {
-        DayCount row = DayCountRow(index);
-        DaysIndex = static_cast<std::int16_t>(row.index);
-        DaysInYear = row.daysInYear;
-        BiweeklyPeriods = row.biweeklyPeriods;
-        WeeklyPeriods = row.weeklyPeriods;
-    }
-
-    /// The day count in force, as the engine takes it.
-    DayCount dayCount() const { return {DaysIndex, DaysInYear, BiweeklyPeriods, WeeklyPeriods}; }
 };
 
 } // namespace fernmoor

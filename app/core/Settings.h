@@ -16,12 +16,20 @@ QString SettingsFilePath(const AppState& state);
 /// Reads the four settings. A missing or unreadable file, or one with fewer
 /// than four readable fields, keeps the fields read before the failure,
 /// leaves the others at zero or empty and sets LinesPerPage to 53; no message
-/// is shown. An empty currency symbol then becomes "$".
+/// is shown. An empty currency symbol then becomes "$". A byte-order mark is
+/// skipped; a line that is not valid UTF-8 is read as Windows-1252.
 void ReadSettings(AppState& state);
 
-/// Replaces the file with the one-line record of the four settings. The new
+/// How a save went: the file written and, when it failed, why.
+struct SettingsSave {
+    bool saved = false;
+    QString path;
+    QString reason; ///< the system's explanation, empty when saved
+};
+
+/// Replaces the file with the one-line record of the four settings, in UTF-8. The new
 /// content is written to a temporary file and renamed over the old one, so an
-/// interrupted save never leaves a truncated file. False when it failed.
-bool WriteSettings(const AppState& state);
+/// interrupted save never leaves a truncated file.
+SettingsSave WriteSettings(const AppState& state);
 
 } // namespace fernmoor

@@ -59,8 +59,12 @@ std::optional<std::int16_t> integerField(const std::string& text) {
     std::int16_t value = 0;
     const char* begin = text.data();
     const char* end = text.data() + text.size();
-    if (begin != end && *begin == '+')
+    // A plus sign may stand before the digits, but not before a minus sign.
+    if (begin != end && *begin == '+') {
         ++begin;
+        if (begin != end && *begin == '-')
+            return std::nullopt;
+    }
     auto [ptr, ec] = std::from_chars(begin, end, value);
     if (ec != std::errc() || ptr != end || begin == end)
         return std::nullopt;

@@ -13,7 +13,7 @@ void RunStartupSequence(AppState& state) {
     // found by its full path anyway.
     QDir::setCurrent(QCoreApplication::applicationDirPath());
     ReadSettings(state);
-    state.applyDayCountRow(NormalDayCountIndex);
+    state.dayCount.apply(NormalDayCountIndex);
     const Clock fallback;
     const Clock& clock = state.clock ? *state.clock : fallback;
     state.FirstPayDate = ShortDateText(clock.today());

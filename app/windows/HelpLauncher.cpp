@@ -5,12 +5,15 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QPointer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
+
 #include <QWidget>
+#include <memory>
 
 namespace fernmoor {
 
@@ -34,20 +37,26 @@ QString HelpFilePath() {
     return {};
 }
 
-bool StartDesktopViewer(const QUrl& url, std::function<void()> failedLater) {
-    const QString opener = QStandardPaths::findExecutable("xdg-open");
-    if (opener.isEmpty())
-        return QDesktopServices::openUrl(url);
+bool StartOpener(const QString& program, const QStringList& arguments,
+                 std::function<void()> failedLater, MillisecondClock now) {
+    if (!now) {
+        auto steady = std::make_shared<QElapsedTimer>();
+        steady->start();
+        now = [steady] { return steady->elapsed(); };
+    }
     // Deliberately without a parent and never deleted before it finishes:
     // destroying a running QProcess would end the viewer with the program.
     auto* process = new QProcess;
-    process->setProgram(opener);
-    process->setArguments({url.toString()});
+    process->setProgram(program);
+    process->setArguments(arguments);
     process->setStandardOutputFile(QProcess::nullDevice());
     process->setStandardErrorFile(QProcess::nullDevice());
+    const qint64 started = now();
     QObject::connect(process, &QProcess::finished, process,
-                     [process, failedLater](int code, QProcess::ExitStatus status) {
-                         if ((status != QProcess::NormalExit || code != 0) && failedLater)
+                     [process, failedLater, now, started](int code, QProcess::ExitStatus status) {
+                         const bool failed = status != QProcess::NormalExit || code != 0;
+                         const bool soon = now() - started < OpenerFailureWindowMs;
+                         if (failed && soon && failedLater)
                              failedLater();
                          process->deleteLater();
                      });
@@ -57,6 +66,13 @@ bool StartDesktopViewer(const QUrl& url, std::function<void()> failedLater) {
         return false;
     }
     return true;
+}
+
+bool StartDesktopViewer(const QUrl& url, std::function<void()> failedLater) {
+    const QString opener = QStandardPaths::findExecutable("xdg-open");
+    if (opener.isEmpty())
+        return QDesktopServices::openUrl(url);
+    return StartOpener(opener, {url.toString()}, std::move(failedLater));
 }
 
 bool OpenHelp(const AppState& state, QWidget* parent) {

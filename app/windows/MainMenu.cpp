@@ -1,9 +1,8 @@
 #include "app/windows/MainMenu.h"
 
-#include "app/core/Startup.h"
-#include "app/windows/BackgroundWindow.h"
 #include "app/windows/HelpLauncher.h"
 #include "app/windows/PersonalizeDialog.h"
+#include "app/windows/ProgramIcon.h"
 #include "app/windows/SharedRoutines.h"
 
 #include "ui/Form.h"
@@ -23,64 +22,36 @@ namespace looks = ui::looks;
 
 const ui::WindowLayout MenuWindow{"Fernmoor", {60, 345, 9510, 6825}, ui::Colour::Blue};
 
+constexpr ui::Look nameLabel{.back = ui::Colour::Cyan,
+                             .text = ui::Colour::Black,
+                             .border = true,
+                             .align = ui::Align::Centre,
+                             .hidden = true,
+                             .fitWidth = true};
+constexpr ui::Look greyPanel{.back = ui::Colour::LightGrey, .border = true};
+constexpr ui::Look titlePanel{.back = ui::Colour::Black,
+                              .text = ui::Colour::Red,
+                              .font = ui::FontChoice::Title,
+                              .border = true,
+                              .align = ui::Align::Centre};
+
 // A column of seven buttons on a cyan panel over a grey one, under the title.
+// clang-format off
 const ui::ControlRow MenuControls[] = {
-    {0, "MortCalc", ControlKind::Button, "Mortgage &Tables", 3480, 1500, 2800, 450, looks::cyan},
-    {1, "CompMort", ControlKind::Button, "Mortgage &Comparisons", 3480, 2100, 2800, 450,
-     looks::cyan},
-    {2, "PersonalLoans", ControlKind::Button, "Personal &Loan Tables", 3480, 2700, 2805, 450},
-    {3, "HowUse", ControlKind::Button, "&How to Use the Program", 3480, 3300, 2800, 450,
-     looks::cyan},
-    {4, "About1", ControlKind::Button, "&About...", 3480, 3900, 2800, 450, looks::cyan},
-    {5, "PtrFnt", ControlKind::Button, "&Personalize Settings", 3480, 4500, 2800, 450, looks::cyan},
-    {6, "EndMort", ControlKind::Button, "E&xit Program", 3480, 5100, 2800, 450, looks::cyan},
-    {7,
-     "MyName",
-     ControlKind::Label,
-     "",
-     4775,
-     6360,
-     135,
-     225,
-     {.back = ui::Colour::Cyan,
-      .text = ui::Colour::Black,
-      .border = true,
-      .align = ui::Align::Centre,
-      .hidden = true,
-      .fitWidth = true}},
-    {8,
-     "Label1",
-     ControlKind::Label,
-     "",
-     630,
-     210,
-     8415,
-     765,
-     {.back = ui::Colour::LightGrey, .border = true}},
-    {9,
-     "Label2",
-     ControlKind::Label,
-     "Fernmoor",
-     690,
-     270,
-     8295,
-     645,
-     {.back = ui::Colour::Black,
-      .text = ui::Colour::Red,
-      .font = ui::FontChoice::Title,
-      .border = true,
-      .align = ui::Align::Centre}},
-    {10,
-     "Label3",
-     ControlKind::Label,
-     "",
-     2790,
-     1260,
-     4140,
-     4545,
-     {.back = ui::Colour::LightGrey, .border = true}},
-    {11, "Label4", ControlKind::Label, "", 2870, 1350, 3975, 4365, looks::captionPanel},
+    {0,  "MortCalc",      ControlKind::Button, "Mortgage &Tables",        3480, 1500, 2800, 450,  looks::cyan},
+    {1,  "CompMort",      ControlKind::Button, "Mortgage &Comparisons",   3480, 2100, 2800, 450,  looks::cyan},
+    {2,  "PersonalLoans", ControlKind::Button, "Personal &Loan Tables",   3480, 2700, 2805, 450},
+    {3,  "HowUse",        ControlKind::Button, "&How to Use the Program", 3480, 3300, 2800, 450,  looks::cyan},
+    {4,  "About1",        ControlKind::Button, "&About...",               3480, 3900, 2800, 450,  looks::cyan},
+    {5,  "PtrFnt",        ControlKind::Button, "&Personalize Settings",   3480, 4500, 2800, 450,  looks::cyan},
+    {6,  "EndMort",       ControlKind::Button, "E&xit Program",           3480, 5100, 2800, 450,  looks::cyan},
+    {7,  "MyName",        ControlKind::Label,  "",                        4775, 6360, 135,  225,  nameLabel},
+    {8,  "Label1",        ControlKind::Label,  "",                        630,  210,  8415, 765,  greyPanel},
+    {9,  "Label2",        ControlKind::Label,  "Fernmoor",                690,  270,  8295, 645,  titlePanel},
+    {10, "Label3",        ControlKind::Label,  "",                        2790, 1260, 4140, 4545, greyPanel},
+    {11, "Label4",        ControlKind::Label,  "",                        2870, 1350, 3975, 4365, looks::captionPanel},
 };
+// clang-format on
 
 // The work windows arrive with their own buttons' wiring; until then their
 // buttons say so instead of doing nothing.
@@ -90,14 +61,9 @@ constexpr const char* NotYetAvailable = "This window is not part of this version
 
 MainMenu::MainMenu(AppState& state, QWidget* parent) : QWidget(parent), state_(state) {
     setObjectName("MenuMain");
-    setWindowIcon(QIcon(":/fernmoor.xpm"));
+    setWindowIcon(ProgramIcon());
     form_ = std::make_unique<ui::Form>(*this, MenuWindow, MenuControls);
-
-    // Load: the start-up sequence, then the background window behind the menu.
-    RunStartupSequence(state_);
     showUserName();
-    background_ = std::make_unique<BackgroundWindow>();
-    background_->show();
 
     for (const char* name : {"MortCalc", "CompMort", "PersonalLoans"}) {
         auto* button = form_->get<QPushButton>(name);
@@ -109,18 +75,19 @@ MainMenu::MainMenu(AppState& state, QWidget* parent) : QWidget(parent), state_(s
     connect(form_->get<QPushButton>("About1"), &QPushButton::clicked, this,
             [this] { ShowAbout(this); });
     connect(form_->get<QPushButton>("PtrFnt"), &QPushButton::clicked, this, &MainMenu::personalize);
-    connect(form_->get<QPushButton>("EndMort"), &QPushButton::clicked, this, &MainMenu::endProgram);
+    connect(form_->get<QPushButton>("EndMort"), &QPushButton::clicked, this, &QWidget::close);
 }
 
 MainMenu::~MainMenu() = default;
 
 void MainMenu::showUserName() {
     auto* name = form_->get<ui::Label>("MyName");
-    if (state_.UserName.isEmpty()) {
+    const QString& userName = state_.settings.UserName;
+    if (userName.isEmpty()) {
         name->hide();
         return;
     }
-    name->setText(state_.UserName);
+    name->setText(userName);
     name->show();
     name->raise();
 }
@@ -134,16 +101,11 @@ void MainMenu::personalize() {
     show();
 }
 
-void MainMenu::endProgram() {
-    QApplication::closeAllWindows();
-    QCoreApplication::quit();
-}
-
-// Closing the menu from its title bar ends the program as its exit button does.
+// The exit button and the title bar both end the program: every window
+// closes and nothing is saved.
 void MainMenu::closeEvent(QCloseEvent* event) {
     event->accept();
-    if (background_)
-        background_->close();
+    QApplication::closeAllWindows();
     QCoreApplication::quit();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// The main menu: the program's first window and its hub. Its load runs the
-// start-up sequence; its buttons open the work windows, the guide, the about
-// box and the Personalize dialog, and end the program.
+// The main menu: the program's first window and its hub. Its buttons open
+// the work windows, the guide, the about box and the Personalize dialog, and
+// end the program.
 
 #include "app/core/AppState.h"
 
@@ -15,13 +15,11 @@ class Form;
 
 namespace fernmoor {
 
-class BackgroundWindow;
-
 class MainMenu : public QWidget {
     Q_OBJECT
 public:
-    /// Loads the menu: runs the start-up sequence and shows the background
-    /// window. The caller shows the menu.
+    /// Builds the menu over `state`, showing the user's name if there is one.
+    /// The caller runs the start-up sequence first and shows the menu.
     explicit MainMenu(AppState& state, QWidget* parent = nullptr);
     ~MainMenu() override;
 
@@ -30,18 +28,15 @@ public:
     void showUserName();
 
     ui::Form& form() const { return *form_; }
-    BackgroundWindow& background() const { return *background_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void personalize();
-    void endProgram();
 
     AppState& state_;
     std::unique_ptr<ui::Form> form_;
-    std::unique_ptr<BackgroundWindow> background_;
 };
 
 } // namespace fernmoor

@@ -9,6 +9,8 @@
 
 #include <memory>
 
+class QFocusEvent;
+class QKeyEvent;
 class QLineEdit;
 
 namespace ui {
@@ -38,15 +40,18 @@ private:
     void load();
     bool symbolKey(QKeyEvent& key);
     bool nameKey(QKeyEvent& key);
+    bool enterName(QFocusEvent& focus);
     void leaveSymbol();
     void leaveName();
-    void leaveDayCount();
     void save();
 
     AppState& state_;
     std::unique_ptr<ui::Form> form_;
     QLineEdit* symbol_ = nullptr;
     QLineEdit* name_ = nullptr;
+    /// Whether an entry in the symbol box has begun: until then the first
+    /// typed key replaces the shown symbol.
+    bool editStarted_ = false;
     bool saved_ = false;
     bool closing_ = false;
 };

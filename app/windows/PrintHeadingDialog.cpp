@@ -16,52 +16,44 @@ using ui::ControlKind;
 const ui::WindowLayout HeaderWindow{
     "Input", {2565, 4050, 3990, 1305}, ui::Colour::LightGrey, ui::FontChoice::SansBold};
 
-// The cyan panel surrounds the text box; its caption runs along its top.
-const ui::ControlRow HeaderControls[] = {
-    {0, "FName", ControlKind::Label, " Type in one line header information.", 180, 135, 3705, 690,
-     ui::looks::captionPanel},
-    {1, "InFName", ControlKind::TextBox, "", 270, 480, 3525, 285, ui::looks::yellow},
-    {2,
-     "Acept",
-     ControlKind::Button,
-     "Continue &Printout",
-     180,
-     900,
-     1695,
-     375,
-     {.back = ui::Colour::Cyan, .font = ui::FontChoice::Window}},
-    {3,
-     "NAcept",
-     ControlKind::Button,
-     "&Cancel",
-     2790,
-     900,
-     1095,
-     375,
-     {.back = ui::Colour::Cyan, .font = ui::FontChoice::Window}},
-};
+constexpr ui::Look headerButton{.back = ui::Colour::Cyan, .font = ui::FontChoice::Window};
 
+// The cyan panel surrounds the text box; its caption runs along its top.
+// clang-format off
+const ui::ControlRow HeaderControls[] = {
+    {0, "FName",   ControlKind::Label,   " Type in one line header information.", 180, 135, 3705, 690, ui::looks::captionPanel},
+    {1, "InFName", ControlKind::TextBox, "",                                      270, 480, 3525, 285, ui::looks::yellow},
+    {2, "Acept",   ControlKind::Button,  "Continue &Printout",                    180, 900, 1695, 375, headerButton},
+    {3, "NAcept",  ControlKind::Button,  "&Cancel",                               2790, 900, 1095, 375, headerButton},
+};
+// clang-format on
+
+// A heading typed as exactly "1" is how a cancelled printout has always been
+// told apart, so it still abandons the printout.
 constexpr const char* CancelledHeading = "1";
 
 } // namespace
 
-PrintHeadingDialog::PrintHeadingDialog(AppState& state, QWidget* parent)
-    : QDialog(parent), state_(state) {
+PrintHeadingDialog::PrintHeadingDialog(QWidget* parent) : QDialog(parent) {
     setObjectName("NamInput");
     form_ = std::make_unique<ui::Form>(*this, HeaderWindow, HeaderControls);
     heading_ = form_->get<QLineEdit>("InFName");
     heading_->installEventFilter(this);
     connect(form_->get<QPushButton>("Acept"), &QPushButton::clicked, this, [this] {
-        state_.PrintHeading = heading_->text();
-        accept();
+        const QString text = heading_->text();
+        answer({text, text == QLatin1String(CancelledHeading)});
     });
     connect(form_->get<QPushButton>("NAcept"), &QPushButton::clicked, this, [this] {
-        state_.PrintHeading = CancelledHeading;
-        accept();
+        answer({QString(), true});
     });
 }
 
 PrintHeadingDialog::~PrintHeadingDialog() = default;
+
+void PrintHeadingDialog::answer(PrintHeading heading) {
+    answer_ = std::move(heading);
+    accept();
+}
 
 // Enter in the heading box moves to "Continue Printout" instead of printing,
 // so a second Enter presses it.
@@ -76,10 +68,10 @@ bool PrintHeadingDialog::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-bool AskPrintHeading(AppState& state, QWidget* parent) {
-    PrintHeadingDialog dialog(state, parent);
+PrintHeading AskPrintHeading(QWidget* parent, const PrintHeading& previous) {
+    PrintHeadingDialog dialog(parent);
     ui::runModal(dialog);
-    return state.PrintHeading != CancelledHeading;
+    return dialog.answer().value_or(previous);
 }
 
 } // namespace fernmoor

@@ -1,13 +1,12 @@
 #pragma once
 // The print header dialog: asks for the one-line heading of a printout, or
-// cancels it. The result is left in PrintHeading: the typed line, or "1"
-// for a cancelled printout.
-
-#include "app/core/AppState.h"
+// cancels it, and hands the answer back to the window that prints.
 
 #include <QDialog>
+#include <QString>
 
 #include <memory>
+#include <optional>
 
 class QLineEdit;
 
@@ -17,11 +16,21 @@ class Form;
 
 namespace fernmoor {
 
+/// The answer of the print header dialog.
+struct PrintHeading {
+    QString text;           ///< the heading to print first, possibly empty
+    bool cancelled = false; ///< the printout is abandoned
+};
+
 class PrintHeadingDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit PrintHeadingDialog(AppState& state, QWidget* parent = nullptr);
+    explicit PrintHeadingDialog(QWidget* parent = nullptr);
     ~PrintHeadingDialog() override;
+
+    /// The answer of the button that closed the dialog; nothing while it is
+    /// open or when it was closed without either button.
+    const std::optional<PrintHeading>& answer() const { return answer_; }
 
     ui::Form& form() const { return *form_; }
 
@@ -29,14 +38,16 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    AppState& state_;
+    void answer(PrintHeading heading);
+
     std::unique_ptr<ui::Form> form_;
     QLineEdit* heading_ = nullptr;
+    std::optional<PrintHeading> answer_;
 };
 
-/// Asks for a report heading; false when the printout is to be abandoned
-/// (PrintHeading is "1"). Closing the dialog without either button leaves
-/// PrintHeading as the previous printout left it.
-bool AskPrintHeading(AppState& state, QWidget* parent);
+/// Asks for a report heading. Closing the dialog without either button
+/// gives `previous`, the answer of the last printout (before the first one,
+/// an empty heading), so the printout goes on or stops as that one did.
+PrintHeading AskPrintHeading(QWidget* parent, const PrintHeading& previous = {});
 
 } // namespace fernmoor

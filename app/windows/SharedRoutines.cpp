@@ -17,7 +17,7 @@ void ShowAbout(QWidget* parent) {
 void PrinterSetup(AppState& state, ui::TextPrinter& printer) {
     try {
         printer.endLine();
-        if (state.PrinterFontChoice == 1) {
+        if (state.settings.PrinterFontChoice == 1) {
             printer.setFont("Courier New", 11);
             state.LinesPerPage = 58;
         } else {

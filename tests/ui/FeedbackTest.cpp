@@ -1,5 +1,6 @@
 // Message boxes, modal dialogs, the beep and the hourglass in test mode:
-// answers come from the queue, nothing blocks, everything is recorded.
+// answers come from the queue, nothing blocks, everything is recorded; outside
+// test mode nothing is recorded.
 
 #include "ui/Beep.h"
 #include "ui/Form.h"
@@ -8,9 +9,11 @@
 #include "ui/TestMode.h"
 #include "ui/WaitCursor.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QtTest>
 
 using namespace ui;
@@ -79,6 +82,28 @@ private slots:
         QCOMPARE(MessageBox::unansweredCount(), 2);
         QVERIFY(!MessageBox::shown().back().answered);
         QCOMPARE(MessageBox::shown().front().text, QStringLiteral(" No data to Print. Calculate."));
+    }
+
+    void outsideTestModeBoxesAreShownAndNotRecorded() {
+        ui::setTestMode(false);
+        int shownOnScreen = 0;
+        // Answers each real box as soon as its event loop runs.
+        auto answerNextBox = [&shownOnScreen] {
+            QTimer::singleShot(0, [&shownOnScreen] {
+                if (QWidget* box = QApplication::activeModalWidget()) {
+                    ++shownOnScreen;
+                    box->close();
+                }
+            });
+        };
+        for (int i = 0; i < 3; ++i) {
+            answerNextBox();
+            MessageBox::show(nullptr, "Wrong entry, try again", "Help");
+        }
+        ui::setTestMode(true);
+        QCOMPARE(shownOnScreen, 3);
+        QVERIFY(MessageBox::shown().empty());
+        QCOMPARE(MessageBox::unansweredCount(), 0);
     }
 
     void textKeepsBlanksAndBreaksAtCrLf() {

@@ -2,6 +2,7 @@
 // groups in frames, the client-size rule, colours, fonts and access keys.
 
 #include "ui/Form.h"
+#include "ui/CharacterLimit.h"
 #include "ui/Fonts.h"
 #include "ui/Grid.h"
 #include "ui/Label.h"
@@ -25,49 +26,29 @@ namespace {
 constexpr WindowLayout kWindow{
     "Form under test", {60, 345, 4500, 3000}, Colour::Cyan, FontChoice::SansBold};
 
+constexpr Look amountBox{.back = Colour::Yellow, .align = Align::Right, .maxLength = 8};
+constexpr Look inFrame1{.back = Colour::Cyan, .in = "Frame1"};
+
 // Listed out of tab order on purpose; the labels hold tab positions between
 // the controls that take the focus.
+// clang-format off
 constexpr ControlRow kControls[] = {
-    {3, "Calc", K::Button, "&Calculate", 2000, 2550, 1455, 375, looks::cyan},
-    {0,
-     "InAmount",
-     K::TextBox,
-     "",
-     135,
-     1170,
-     1680,
-     315,
-     {.back = Colour::Yellow, .align = Align::Right, .maxLength = 8}},
-    {1, "Panel", K::Label, " Principal amount of     mortgage.", 0, 720, 1950, 825,
-     looks::captionPanel},
-    {2, "Kind", K::DropDownList, "      Monthly", 135, 1980, 1680, 315, looks::yellow},
-    {4, "Frame1", K::Frame, "Period", 2000, 45, 2300, 1170, looks::cyan},
-    {5,
-     "CPeriod(0)",
-     K::Option,
-     "Monthly",
-     135,
-     270,
-     1095,
-     285,
-     {.back = Colour::Cyan, .in = "Frame1"}},
-    {6,
-     "CPeriod(1)",
-     K::Option,
-     "Annual",
-     135,
-     540,
-     1095,
-     285,
-     {.back = Colour::Cyan, .in = "Frame1"}},
-    {7, "Cell", K::Label, "", 45, 450, 645, 240, looks::resultCell},
-    {8, "Strip", K::Label, "", 0, 2460, 4500, 540, looks::buttonStrip},
-    {9, "Later", K::Button, "&Later", 3600, 2550, 800, 375, {.hidden = true}},
-    {10, "Days", K::Label, " Days     in year.", 0, 0, 735, 735, looks::captionPanel},
-    {11, "Plain", K::Label, "", 800, 0, 600, 300, {}},
-    {12, "Term", K::DropDownCombo, "25", 800, 330, 600, 315, looks::yellow},
-    {13, "Table", K::Grid, "", 2000, 1300, 2300, 1100, {.back = Colour::White}},
+    {3,  "Calc",       K::Button,        "&Calculate",                         2000, 2550, 1455, 375,  looks::cyan},
+    {0,  "InAmount",   K::TextBox,       "",                                   135,  1170, 1680, 315,  amountBox},
+    {1,  "Panel",      K::Label,         " Principal amount of     mortgage.", 0,    720,  1950, 825,  looks::captionPanel},
+    {2,  "Kind",       K::DropDownList,  "      Monthly",                      135,  1980, 1680, 315,  looks::yellow},
+    {4,  "Frame1",     K::Frame,         "Period",                             2000, 45,   2300, 1170, looks::cyan},
+    {5,  "CPeriod(0)", K::Option,        "Monthly",                            135,  270,  1095, 285,  inFrame1},
+    {6,  "CPeriod(1)", K::Option,        "Annual",                             135,  540,  1095, 285,  inFrame1},
+    {7,  "Cell",       K::Label,         "",                                   45,   450,  645,  240,  looks::resultCell},
+    {8,  "Strip",      K::Label,         "",                                   0,    2460, 4500, 540,  looks::buttonStrip},
+    {9,  "Later",      K::Button,        "&Later",                             3600, 2550, 800,  375,  {.hidden = true}},
+    {10, "Days",       K::Label,         " Days     in year.",                 0,    0,    735,  735,  looks::captionPanel},
+    {11, "Plain",      K::Label,         "",                                   800,  0,    600,  300,  {}},
+    {12, "Term",       K::DropDownCombo, "25",                                 800,  330,  600,  315,  looks::yellow},
+    {13, "Table",      K::Grid,          "",                                   2000, 1300, 2300, 1100, {.back = Colour::White}},
 };
+// clang-format on
 
 // The direct child of `window` on top at `point`.
 QWidget* topAt(QWidget& window, QPoint point) {
@@ -202,6 +183,58 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(std::logic_error, form.option("CPeriod", 2));
     }
 
+    // Tab into an option group lands on its checked button, whichever it is
+    // and however it became checked; the group is one stop.
+    void tabIntoAnOptionGroupFocusesItsCheckedButton() {
+        constexpr ControlRow controls[] = {
+            {0, "Before", K::TextBox, "", 0, 0, 900, 300, {}},
+            {1, "Frame1", K::Frame, "Days", 0, 400, 2000, 1200, {}},
+            {2, "G(0)", K::Option, "One", 100, 250, 900, 285, {.in = "Frame1"}},
+            {3, "G(1)", K::Option, "Two", 100, 550, 900, 285, {.in = "Frame1"}},
+            {4, "G(2)", K::Option, "Three", 100, 850, 900, 285, {.in = "Frame1"}},
+            {5, "After", K::TextBox, "", 0, 1700, 900, 300, {}},
+            {6, "Alone1", K::Option, "Left", 1000, 0, 900, 285, {}},
+            {7, "Alone2", K::Option, "Right", 1000, 300, 900, 285, {}},
+        };
+        QWidget window;
+        Form form(window, kWindow, controls, {.scale = TwipsScale(96)});
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto focused = [] {
+            return QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                               : QString();
+        };
+        auto press = [&](Qt::Key key) {
+            QTest::keyClick(QApplication::focusWidget(), key,
+                            key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+            return focused();
+        };
+        form.get("Before")->setFocus();
+
+        // Nothing checked: the first button is the stop.
+        QCOMPARE(press(Qt::Key_Tab), QString("G(0)"));
+        QCOMPARE(press(Qt::Key_Tab), QString("After"));
+
+        // Checked by the program, as a window's load does.
+        form.option("G", 1)->setChecked(true);
+        QCOMPARE(press(Qt::Key_Backtab), QString("G(1)"));
+        QCOMPARE(press(Qt::Key_Backtab), QString("Before"));
+        QCOMPARE(press(Qt::Key_Tab), QString("G(1)"));
+
+        // Checked by the user's click; then Space keeps it.
+        QTest::mouseClick(form.option("G", 2), Qt::LeftButton);
+        QCOMPARE(press(Qt::Key_Tab), QString("After"));
+        QCOMPARE(press(Qt::Key_Backtab), QString("G(2)"));
+        QTest::keyClick(form.option("G", 2), Qt::Key_Space);
+        QVERIFY(form.option("G", 2)->isChecked());
+
+        // Sibling options without an index form a group of their own.
+        form.get<QRadioButton>("Alone2")->setChecked(true);
+        form.get("After")->setFocus();
+        QCOMPARE(press(Qt::Key_Tab), QString("Alone2"));
+        QCOMPARE(press(Qt::Key_Tab), QString("Before"));
+    }
+
     void optionsWithoutIndexExcludeTheirSiblings() {
         constexpr ControlRow controls[] = {
             {0, "Option1", K::Option, " All ", 30, 5040, 630, 195, looks::yellow},
@@ -220,7 +253,10 @@ private slots:
     void lookupByNameAndType() {
         QWidget window;
         Form form(window, kWindow, kControls, {.scale = TwipsScale(96)});
-        QCOMPARE(form.get<QLineEdit>("InAmount")->maxLength(), 8);
+        auto* limit =
+            dynamic_cast<const CharacterLimit*>(form.get<QLineEdit>("InAmount")->validator());
+        QVERIFY(limit);
+        QCOMPARE(limit->limit(), 8);
         QVERIFY(form.get<Grid>("Table"));
         QVERIFY(form.get<Label>("Panel"));
         QVERIFY_THROWS_EXCEPTION(std::logic_error, form.get<QPushButton>("InAmount"));

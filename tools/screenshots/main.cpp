@@ -3,11 +3,11 @@
 // desktop (run it on the offscreen platform).
 #include "app/core/AppState.h"
 #include "app/windows/AdditionalPaymentsDialog.h"
-#include "app/windows/BackgroundWindow.h"
 #include "app/windows/MainMenu.h"
 #include "app/windows/PaymentDateDialog.h"
 #include "app/windows/PersonalizeDialog.h"
 #include "app/windows/PrintHeadingDialog.h"
+#include "app/windows/ProgramStart.h"
 #include "app/windows/SharedRoutines.h"
 #include "engine/ExtraPayments.h"
 #include "money/Money.h"
@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
         QTextStream(stderr) << "usage: fernmoor-screenshots DIR\n";
         return 2;
     }
-    // Absolute, because the menu's start-up makes the program's folder current.
+    // Absolute, because start-up makes the program's folder current.
     QDir out(QDir(QString::fromLocal8Bit(argv[1])).absolutePath());
     if (!out.mkpath(".")) {
         QTextStream(stderr) << "cannot create " << out.path() << "\n";
@@ -57,16 +57,17 @@ int main(int argc, char** argv) {
 
     bool ok = true;
     {
-        fernmoor::MainMenu menu(state);
-        ok &= save(menu.background(), out, "bakgnd");
+        const auto windows = fernmoor::StartProgram(state);
+        fernmoor::MainMenu& menu = windows->menu;
+        ok &= save(windows->background, out, "bakgnd");
         ok &= save(menu, out, "MenuMain");
-        state.UserName = "Jane Q. Public";
+        state.settings.UserName = "Jane Q. Public";
         menu.showUserName();
         ok &= save(menu, out, "MenuMain-with-name");
 
         fernmoor::PersonalizeDialog personalize(state);
         ok &= save(personalize, out, "ChangeFnt");
-        fernmoor::PrintHeadingDialog header(state);
+        fernmoor::PrintHeadingDialog header;
         ok &= save(header, out, "NamInput");
 
         // A 25-year term with two additional payments.

@@ -18,19 +18,19 @@ TEST(Startup, AppliesTheNormalDayCountAndTodayAsFirstPaymentDate) {
     AppState state;
     state.settingsDirectory = dir.path();
     state.clock = &clock;
-    state.applyDayCountRow(6); // as if 360 days had been chosen before
+    state.dayCount.apply(6); // as if 360 days had been chosen before
     const QString elsewhere = QDir::currentPath();
     QDir::setCurrent(QDir::tempPath());
 
     RunStartupSequence(state);
 
-    EXPECT_EQ(state.DaysIndex, 1);
-    EXPECT_EQ(state.DaysInYear, 365.0f);
-    EXPECT_EQ(state.BiweeklyPeriods, 26.07142857);
-    EXPECT_EQ(state.WeeklyPeriods, 52.14285714);
+    EXPECT_EQ(state.dayCount.DaysIndex(), 1);
+    EXPECT_EQ(state.dayCount.DaysInYear(), 365.0f);
+    EXPECT_EQ(state.dayCount.BiweeklyPeriods(), 26.07142857);
+    EXPECT_EQ(state.dayCount.WeeklyPeriods(), 52.14285714);
     EXPECT_EQ(state.FirstPayDate, "12/21/96");
     EXPECT_EQ(QDir::currentPath(), QCoreApplication::applicationDirPath());
-    EXPECT_EQ(state.CurrencySymbol, "$");
+    EXPECT_EQ(state.settings.CurrencySymbol, "$");
     QDir::setCurrent(elsewhere);
 }
 

@@ -5,6 +5,7 @@
 #include "app/windows/BackgroundWindow.h"
 #include "app/windows/HelpLauncher.h"
 #include "app/windows/PersonalizeDialog.h"
+#include "app/windows/ProgramStart.h"
 #include "app/windows/SharedRoutines.h"
 
 #include "ui/Form.h"
@@ -12,6 +13,7 @@
 #include "ui/MessageBox.h"
 #include "ui/ModalDialog.h"
 
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -50,20 +52,36 @@ private slots:
         TestState fixture;
         if (!file.isEmpty())
             fixture.writeSettingsFile(file);
-        fixture.state.applyDayCountRow(6); // a previous choice is not kept
-        MainMenu menu(fixture.state);
-        menu.show();
+        fixture.state.dayCount.apply(6); // a previous choice is not kept
+        const auto windows = StartProgram(fixture.state);
+        MainMenu& menu = windows->menu;
 
         auto* name = menu.form().get<ui::Label>("MyName");
         QCOMPARE(name->isVisible(), !shownName.isEmpty());
         if (!shownName.isEmpty())
             QCOMPARE(name->text(), shownName);
-        QCOMPARE(fixture.state.CurrencySymbol, symbol);
-        QCOMPARE(int(fixture.state.DefaultCompounding), compounding);
-        QCOMPARE(fixture.state.DaysInYear, 365.0f);
-        QCOMPARE(fixture.state.WeeklyPeriods, 52.14285714);
+        QCOMPARE(fixture.state.settings.CurrencySymbol, symbol);
+        QCOMPARE(int(fixture.state.settings.DefaultCompounding), compounding);
+        QCOMPARE(fixture.state.dayCount.DaysInYear(), 365.0f);
+        QCOMPARE(fixture.state.dayCount.WeeklyPeriods(), 52.14285714);
         QCOMPARE(fixture.state.FirstPayDate, QString("12/21/96"));
-        QVERIFY(menu.background().isVisible());
+        QVERIFY(menu.isVisible());
+        QVERIFY(windows->background.isVisible());
+    }
+
+    void buildingTheMenuHasNoSideEffects() {
+        TestState fixture;
+        fixture.writeSettingsFile("1,\"Ann\",\"#\",3\r\n");
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(fixture.dir.path()));
+        {
+            MainMenu menu(fixture.state);
+            QCOMPARE(QDir::currentPath(), QDir(fixture.dir.path()).absolutePath());
+            QVERIFY(fixture.state.settings.UserName.isEmpty());
+            QVERIFY(fixture.state.FirstPayDate.isEmpty());
+            QVERIFY(menu.form().get<ui::Label>("MyName")->isHidden());
+        }
+        QDir::setCurrent(before);
     }
 
     void aboutBox() {
@@ -118,8 +136,8 @@ private slots:
 
     void personalizeHidesTheMenuAndShowsTheSavedName() {
         TestState fixture;
-        MainMenu menu(fixture.state);
-        menu.show();
+        const auto windows = StartProgram(fixture.state);
+        MainMenu& menu = windows->menu;
         auto* name = menu.form().get<ui::Label>("MyName");
         QVERIFY(!name->isVisible());
 
@@ -147,12 +165,13 @@ private slots:
         QVERIFY(!name->isVisible());
         QCOMPARE(fixture.settingsFile(), QByteArray("0,\"\",\"$\",0\r\n"));
         QCOMPARE(ui::ModalDialogs::undrivenCount(), 0);
+        QVERIFY(ui::MessageBox::shown().empty()); // a save that worked says nothing
     }
 
-    void aFailedSaveLeavesTheNameLabelAlone() {
+    void aFailedSaveIsReportedAndLeavesTheNameLabelAlone() {
         TestState fixture;
-        MainMenu menu(fixture.state);
-        menu.show();
+        const auto windows = StartProgram(fixture.state);
+        MainMenu& menu = windows->menu;
         // From now on the settings folder cannot be created: its parent is a file.
         fixture.writeSettingsFile("x");
         fixture.state.settingsDirectory = fixture.dir.filePath("Personal.Mtg/sub");
@@ -161,9 +180,19 @@ private slots:
             QTest::keyClicks(personalize.form().get<QLineEdit>("InMyName"), "Lee");
             QTest::mouseClick(personalize.form().get<QPushButton>("ExitFonts"), Qt::LeftButton);
             QVERIFY(!personalize.saved());
+            QVERIFY(!personalize.isVisible());
         });
         QTest::mouseClick(menu.form().get<QPushButton>("PtrFnt"), Qt::LeftButton);
-        QCOMPARE(fixture.state.UserName, QString("Lee"));
+        QCOMPARE(int(ui::MessageBox::shown().size()), 1);
+        const ui::ShownMessage& box = ui::MessageBox::shown().back();
+        QCOMPARE(box.title, QString("Personalize"));
+        const QStringList lines = box.text.split("\r\n");
+        QCOMPARE(lines.size(), 4);
+        QCOMPARE(lines[0], QString("The settings could not be saved."));
+        QVERIFY2(lines[2].endsWith("Personal.Mtg"), qPrintable(lines[2]));
+        QVERIFY2(!lines[3].isEmpty(), "the reason is given");
+        QCOMPARE(ui::ModalDialogs::leftOpenCount(), 0);
+        QCOMPARE(fixture.state.settings.UserName, QString("Lee"));
         QVERIFY(!menu.form().get<ui::Label>("MyName")->isVisible());
         QVERIFY(menu.isVisible());
     }
@@ -178,15 +207,15 @@ private slots:
     void exitAndTitleBarCloseEveryWindow() {
         for (bool byTitleBar : {false, true}) {
             TestState fixture;
-            MainMenu menu(fixture.state);
-            menu.show();
-            QVERIFY(menu.background().isVisible());
+            const auto windows = StartProgram(fixture.state);
+            MainMenu& menu = windows->menu;
+            QVERIFY(windows->background.isVisible());
             if (byTitleBar)
                 menu.close();
             else
                 QTest::mouseClick(menu.form().get<QPushButton>("EndMort"), Qt::LeftButton);
             QVERIFY(!menu.isVisible());
-            QVERIFY(!menu.background().isVisible());
+            QVERIFY(!windows->background.isVisible());
         }
     }
 };

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -41,24 +42,88 @@ class PersonalizeDialogTest : public QObject {
 private slots:
     void opensWithTheCurrentValues() {
         TestState fixture;
-        fixture.state.CurrencySymbol = "$";
-        fixture.state.UserName = "Ann";
-        fixture.state.DefaultCompounding = 3;
-        fixture.state.PrinterFontChoice = 1;
-        fixture.state.applyDayCountRow(0);
+        fixture.state.settings.CurrencySymbol = "$";
+        fixture.state.settings.UserName = "Ann";
+        fixture.state.settings.DefaultCompounding = 3;
+        fixture.state.settings.PrinterFontChoice = 1;
+        fixture.state.dayCount.apply(0);
         OpenDialog open(fixture.state);
         QCOMPARE(open.symbol()->text(), QString(" $"));
         QCOMPARE(open.name()->text(), QString("Ann"));
         QVERIFY(open.dialog.form().option("CPeriod", 3)->isChecked());
         QVERIFY(open.dialog.form().option("PtrFt", 1)->isChecked());
         QVERIFY(open.dialog.form().option("IRFactor", 0)->isChecked());
-        QCOMPARE(open.symbol()->maxLength(), 2);
-        QCOMPARE(open.name()->maxLength(), 97);
+    }
+
+    void theNameTakesAtMost97Characters() {
+        TestState fixture;
+        OpenDialog open(fixture.state);
+        QTest::keyClicks(open.name(), QString(100, u'a'));
+        QCOMPARE(open.name()->text(), QString(97, u'a'));
+    }
+
+    // Two characters, counted as characters: one outside the Basic
+    // Multilingual Plane is kept whole and saved as it was typed.
+    void symbolLimitCountsCharacters_data() {
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QString>("kept");
+        const QString doubleStruck = QString::fromUtf8("\xF0\x9D\x95\x8A"); // U+1D54A
+        const QString grin = QString::fromUtf8("\xF0\x9F\x98\x80");         // U+1F600
+        QTest::newRow("one wide character") << QStringList{doubleStruck} << doubleStruck;
+        QTest::newRow("wide after narrow") << QStringList{"S", grin} << "S" + grin;
+        QTest::newRow("two wide") << QStringList{grin, doubleStruck} << grin + doubleStruck;
+        QTest::newRow("third refused whole") << QStringList{grin, "$", doubleStruck} << grin + "$";
+        QTest::newRow("three narrow") << QStringList{"a", "b", "c"} << "ab";
+    }
+
+    void symbolLimitCountsCharacters() {
+        QFETCH(QStringList, typed);
+        QFETCH(QString, kept);
+        TestState fixture;
+        fixture.state.settings.CurrencySymbol = "$";
+        OpenDialog open(fixture.state);
+        open.focus(open.symbol());
+        // One key press per character, as a keyboard or an emoji picker sends it.
+        for (const QString& character : typed) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, character);
+            QApplication::sendEvent(open.symbol(), &press);
+        }
+        QCOMPARE(open.symbol()->text(), kept);
+        QTest::mouseClick(open.exit(), Qt::LeftButton);
+        QCOMPARE(fixture.state.settings.CurrencySymbol, kept);
+        QCOMPARE(fixture.settingsFile(), "0,\"\",\"" + kept.toUtf8() + "\",0\r\n");
+    }
+
+    // The saved name is extended, not replaced, whether the box has the
+    // focus because the dialog opened or because the user tabbed back to it.
+    void savedNameIsExtendedNotReplaced_data() {
+        QTest::addColumn<bool>("tabBack");
+        QTest::newRow("on opening") << false;
+        QTest::newRow("by Shift+Tab") << true;
+    }
+
+    void savedNameIsExtendedNotReplaced() {
+        QFETCH(bool, tabBack);
+        TestState fixture;
+        fixture.state.settings.UserName = "Ann";
+        OpenDialog open(fixture.state);
+        QTRY_VERIFY(open.name()->hasFocus());
+        if (tabBack) {
+            open.focus(open.symbol());
+            QTest::keyClick(open.symbol(), Qt::Key_Backtab, Qt::ShiftModifier);
+            QTRY_VERIFY(open.name()->hasFocus());
+        }
+        QVERIFY(!open.name()->hasSelectedText());
+        QCOMPARE(open.name()->cursorPosition(), 3);
+        QTest::keyClicks(open.name(), "e");
+        QCOMPARE(open.name()->text(), QString("Anne"));
+        QTest::mouseClick(open.exit(), Qt::LeftButton);
+        QCOMPARE(fixture.settingsFile(), QByteArray("0,\"Anne\",\"\",0\r\n"));
     }
 
     void doubleQuotesAreRefused() {
         TestState fixture;
-        fixture.state.CurrencySymbol = "$";
+        fixture.state.settings.CurrencySymbol = "$";
         OpenDialog open(fixture.state);
         QTest::keyClicks(open.name(), "Al\"ex");
         QCOMPARE(open.name()->text(), QString("Alex"));
@@ -69,7 +134,7 @@ private slots:
 
     void typedSymbolReplacesTheShownOneAndIsStoredWithoutTheFill() {
         TestState fixture;
-        fixture.state.CurrencySymbol = "$";
+        fixture.state.settings.CurrencySymbol = "$";
         OpenDialog open(fixture.state);
         open.focus(open.symbol()); // arriving by keyboard keeps the old symbol
         QCOMPARE(open.symbol()->text(), QString(" $"));
@@ -80,18 +145,18 @@ private slots:
         QTest::mouseClick(open.exit(), Qt::LeftButton);
         QVERIFY(open.dialog.saved());
         QVERIFY(!open.dialog.isVisible());
-        QCOMPARE(fixture.state.CurrencySymbol, QString::fromUtf8("\xc2\xa3"));
+        QCOMPARE(fixture.state.settings.CurrencySymbol, QString::fromUtf8("\xc2\xa3"));
         QCOMPARE(fixture.settingsFile(), QByteArray("0,\"\",\"\xc2\xa3\",0\r\n"));
     }
 
     void clickingIntoTheSymbolEmptiesIt() {
         TestState fixture;
-        fixture.state.CurrencySymbol = "$";
+        fixture.state.settings.CurrencySymbol = "$";
         OpenDialog open(fixture.state);
         QTest::mouseClick(open.symbol(), Qt::LeftButton);
         QCOMPARE(open.symbol()->text(), QString());
         QTest::mouseClick(open.exit(), Qt::LeftButton);
-        QCOMPARE(fixture.state.CurrencySymbol, QString());
+        QCOMPARE(fixture.state.settings.CurrencySymbol, QString());
         QCOMPARE(fixture.settingsFile(), QByteArray("0,\"\",\"\",0\r\n"));
     }
 
@@ -105,6 +170,27 @@ private slots:
         QTRY_VERIFY(open.exit()->hasFocus());
         QVERIFY(open.dialog.isVisible());
         QVERIFY(!open.dialog.saved());
+    }
+
+    // Each option group is one stop, at the saved choice, so Tab then Space
+    // never changes a setting the user did not pick.
+    void tabVisitsTheCheckedOptionOfEachGroup() {
+        TestState fixture;
+        fixture.state.settings.DefaultCompounding = 3;
+        fixture.state.settings.PrinterFontChoice = 0;
+        fixture.state.dayCount.apply(5);
+        OpenDialog open(fixture.state);
+        open.focus(open.exit());
+        QStringList visited;
+        for (int i = 0; i < 4; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << QApplication::focusWidget()->objectName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        }
+        QCOMPARE(visited, (QStringList{"CPeriod(3)", "PtrFt(0)", "IRFactor(5)", "InMyName"}));
+        QCOMPARE(int(fixture.state.settings.DefaultCompounding), 3);
+        QCOMPARE(int(fixture.state.settings.PrinterFontChoice), 0);
+        QCOMPARE(int(fixture.state.dayCount.DaysIndex()), 5);
     }
 
     void choicesTakeEffectAtOnce_data() {
@@ -123,17 +209,17 @@ private slots:
         QFETCH(double, biweekly);
         QFETCH(double, weekly);
         TestState fixture;
-        fixture.state.applyDayCountRow(1);
+        fixture.state.dayCount.apply(1);
         OpenDialog open(fixture.state);
         QTest::mouseClick(open.dialog.form().option("IRFactor", days), Qt::LeftButton);
         QTest::mouseClick(open.dialog.form().option("CPeriod", 4), Qt::LeftButton);
         QTest::mouseClick(open.dialog.form().option("PtrFt", 1), Qt::LeftButton);
-        QCOMPARE(int(fixture.state.DaysIndex), days);
-        QCOMPARE(fixture.state.DaysInYear, daysInYear);
-        QCOMPARE(fixture.state.BiweeklyPeriods, biweekly);
-        QCOMPARE(fixture.state.WeeklyPeriods, weekly);
-        QCOMPARE(int(fixture.state.DefaultCompounding), 4);
-        QCOMPARE(int(fixture.state.PrinterFontChoice), 1);
+        QCOMPARE(int(fixture.state.dayCount.DaysIndex()), days);
+        QCOMPARE(fixture.state.dayCount.DaysInYear(), daysInYear);
+        QCOMPARE(fixture.state.dayCount.BiweeklyPeriods(), biweekly);
+        QCOMPARE(fixture.state.dayCount.WeeklyPeriods(), weekly);
+        QCOMPARE(int(fixture.state.settings.DefaultCompounding), 4);
+        QCOMPARE(int(fixture.state.settings.PrinterFontChoice), 1);
         QTest::mouseClick(open.exit(), Qt::LeftButton);
         // The day count is never written.
         QCOMPARE(fixture.settingsFile(), QByteArray("1,\"\",\"\",4\r\n"));
@@ -141,7 +227,7 @@ private slots:
 
     void titleBarCloseSavesLikeTheExitButton() {
         TestState fixture;
-        fixture.state.CurrencySymbol = "$";
+        fixture.state.settings.CurrencySymbol = "$";
         OpenDialog open(fixture.state);
         QTest::keyClicks(open.name(), "Kim");
         open.dialog.close();
@@ -151,7 +237,7 @@ private slots:
 
     void anOutOfRangeStoredChoiceSelectsNothingAndIsKept() {
         TestState fixture;
-        fixture.state.DefaultCompounding = 9;
+        fixture.state.settings.DefaultCompounding = 9;
         OpenDialog open(fixture.state);
         QCOMPARE(open.dialog.form().group("CPeriod")->checkedId(), -1);
         QTest::mouseClick(open.exit(), Qt::LeftButton);

@@ -30,51 +30,51 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("heading");
-        QTest::addColumn<bool>("printed");
-        QTest::newRow("typed heading") << "Smith residence"
-                                       << "Acept"
-                                       << "Smith residence" << true;
-        QTest::newRow("empty heading") << ""
-                                       << "Acept"
-                                       << "" << true;
-        QTest::newRow("cancel") << "ignored"
-                                << "NAcept"
-                                << "1" << false;
-        QTest::newRow("heading typed as 1") << "1"
-                                            << "Acept"
-                                            << "1" << false;
+        QTest::addColumn<bool>("cancelled");
+        // clang-format off
+        QTest::newRow("typed heading")      << "Smith residence" << "Acept"  << "Smith residence" << false;
+        QTest::newRow("empty heading")      << ""                << "Acept"  << ""                << false;
+        QTest::newRow("cancel")             << "ignored"         << "NAcept" << ""                << true;
+        QTest::newRow("heading typed as 1") << "1"               << "Acept"  << "1"               << true;
+        // clang-format on
     }
 
     void headingOrCancel() {
         QFETCH(QString, typed);
         QFETCH(QString, button);
         QFETCH(QString, heading);
-        QFETCH(bool, printed);
-        TestState fixture;
+        QFETCH(bool, cancelled);
         ui::ModalDialogs::queueDriver([&](QDialog& dialog) {
             QLineEdit* box = header(dialog).form().get<QLineEdit>("InFName");
             QVERIFY(box->text().isEmpty());
             QTest::keyClicks(box, typed);
             QTest::mouseClick(header(dialog).form().get<QPushButton>(button), Qt::LeftButton);
         });
-        QCOMPARE(AskPrintHeading(fixture.state, nullptr), printed);
-        QCOMPARE(fixture.state.PrintHeading, heading);
+        const PrintHeading answer = AskPrintHeading(nullptr);
+        QCOMPARE(answer.cancelled, cancelled);
+        QCOMPARE(answer.text, heading);
         QCOMPARE(ui::ModalDialogs::leftOpenCount(), 0);
     }
 
-    void closingWithoutAButtonKeepsThePreviousHeading() {
-        TestState fixture;
-        fixture.state.PrintHeading = "Last time";
-        ui::ModalDialogs::queueDriver([](QDialog& dialog) {
-            QTest::keyClicks(header(dialog).form().get<QLineEdit>("InFName"), "new");
-            dialog.close();
-        });
-        QVERIFY(AskPrintHeading(fixture.state, nullptr));
-        QCOMPARE(fixture.state.PrintHeading, QString("Last time"));
+    void closingWithoutAButtonGivesThePreviousAnswer() {
+        const PrintHeading previousAnswers[] = {{"Last time", false}, {"", true}};
+        for (const PrintHeading& previous : previousAnswers) {
+            ui::ModalDialogs::queueDriver([](QDialog& dialog) {
+                QTest::keyClicks(header(dialog).form().get<QLineEdit>("InFName"), "new");
+                dialog.close();
+            });
+            const PrintHeading answer = AskPrintHeading(nullptr, previous);
+            QCOMPARE(answer.text, previous.text);
+            QCOMPARE(answer.cancelled, previous.cancelled);
+        }
+        // Before the first printout: an empty heading, printed.
+        ui::ModalDialogs::queueDriver([](QDialog& dialog) { dialog.close(); });
+        const PrintHeading first = AskPrintHeading(nullptr);
+        QVERIFY(!first.cancelled);
+        QVERIFY(first.text.isEmpty());
     }
 
     void enterMovesToContinueAndASecondEnterPressesIt() {
-        TestState fixture;
         ui::ModalDialogs::queueDriver([](QDialog& dialog) {
             QApplication::setActiveWindow(&dialog);
             QVERIFY(QTest::qWaitForWindowActive(&dialog));
@@ -89,8 +89,9 @@ private slots:
             QTest::keyClick(accept, Qt::Key_Return);
             QVERIFY(!dialog.isVisible());
         });
-        QVERIFY(AskPrintHeading(fixture.state, nullptr));
-        QCOMPARE(fixture.state.PrintHeading, QString("Heading"));
+        const PrintHeading answer = AskPrintHeading(nullptr);
+        QVERIFY(!answer.cancelled);
+        QCOMPARE(answer.text, QString("Heading"));
     }
 };
 
