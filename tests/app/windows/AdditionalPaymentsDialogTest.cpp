@@ -8,6 +8,7 @@
 #include "money/Money.h"
 
 #include "ui/Beep.h"
+#include "ui/CharacterLimit.h"
 #include "ui/Form.h"
 #include "ui/Grid.h"
 #include "ui/MessageBox.h"
@@ -109,8 +110,12 @@ private slots:
         for (QWidget* w : form.focusOrder())
             order << w->objectName();
         QCOMPARE(order, (QStringList{"InYear", "InPayment", "DoNotUse", "UsePrePay", "Grid2"}));
-        QCOMPARE(form.get<QLineEdit>("InYear")->maxLength(), 2);
-        QCOMPARE(form.get<QLineEdit>("InPayment")->maxLength(), 8);
+        auto limit = [&form](const char* name) {
+            auto* v = dynamic_cast<const ui::CharacterLimit*>(form.get<QLineEdit>(name)->validator());
+            return v ? v->limit() : 0;
+        };
+        QCOMPARE(limit("InYear"), 2);
+        QCOMPARE(limit("InPayment"), 8);
     }
 
     void aTermShowsItsWholeYears_data() {

@@ -3,11 +3,14 @@
 // A new window adds one line to the list below.
 #include "FormRules.h"
 #include "WindowTestSupport.h"
+#include "app/windows/AdditionalPaymentsDialog.h"
 #include "app/windows/BackgroundWindow.h"
 #include "app/windows/MainMenu.h"
+#include "app/windows/PaymentDateDialog.h"
 #include "app/windows/PersonalizeDialog.h"
 #include "app/windows/PrintHeadingDialog.h"
 
+#include "engine/ExtraPayments.h"
 #include "ui/Form.h"
 
 #include <QTest>
@@ -31,6 +34,15 @@ const std::pair<const char*, MakeWindow> AllWindows[] = {
     {"bakgnd", withoutState<BackgroundWindow>()},
     {"ChangeFnt", withState<PersonalizeDialog>()},
     {"NamInput", withoutState<PrintHeadingDialog>()},
+    {"PrePay",
+     [](AppState&) {
+         static ExtraPayments payments;
+         return std::make_unique<AdditionalPaymentsDialog>(payments, 25.0);
+     }},
+    {"DateInput",
+     [](AppState& state) {
+         return std::make_unique<PaymentDateDialog>(state.FirstPayDate, *state.clock);
+     }},
 };
 
 // A form that breaks every rule once: a button beyond the window's edge, an
