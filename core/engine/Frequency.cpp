@@ -1,6 +1,6 @@
 #include "engine/Frequency.h"
 
-#include "format/NumberFormat.h"
+#include "money/Rounding.h"
 
 #include <cmath>
 
@@ -45,10 +45,6 @@ double MonthlyRate(float rateFraction, int compoundingPeriods) {
 double PeriodicRate(float rateFraction, int compoundingPeriods, double ratePeriods) {
     double n = compoundingPeriods;
     return std::pow(1 + rateFraction / n, n / ratePeriods) - 1;
-}
-
-double Round8(double x) {
-    return TextToNumber(FormatNumber(x, "#.########"));
 }
 
 } // namespace fernmoor

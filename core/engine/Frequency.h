@@ -3,6 +3,7 @@
 // compounding periods per year, the payment frequency's rule, and the rates.
 
 #include "engine/DayCount.h"
+#include "money/Rounding.h"
 
 #include <array>
 #include <optional>
@@ -52,9 +53,5 @@ double MonthlyRate(float rateFraction, int compoundingPeriods);
 
 /// Effective rate per payment period: (1 + r/n)^(n/ratePeriods) - 1.
 double PeriodicRate(float rateFraction, int compoundingPeriods, double ratePeriods);
-
-/// `x` rounded to eight decimals the way the display pattern "#.########"
-/// rounds it, read back as a number.
-double Round8(double x);
 
 } // namespace fernmoor

@@ -184,23 +184,4 @@ double TextToNumber(std::string_view text) {
     return negative ? -value : value;
 }
 
-double RoundHalfEven(double value) {
-    double whole = std::floor(value);
-    double fraction = value - whole;
-    if (fraction > 0.5)
-        return whole + 1;
-    if (fraction < 0.5)
-        return whole;
-    return std::fmod(whole, 2.0) == 0 ? whole : whole + 1;
-}
-
-std::optional<std::int16_t> ToInt16(double value) {
-    if (std::isnan(value))
-        return std::nullopt;
-    double rounded = RoundHalfEven(value);
-    if (rounded < INT16_MIN || rounded > INT16_MAX)
-        return std::nullopt;
-    return static_cast<std::int16_t>(rounded);
-}
-
 } // namespace fernmoor

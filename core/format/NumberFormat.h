@@ -1,9 +1,11 @@
 #pragma once
 // Number <-> text conversions every window and report shares: display
 // patterns such as "###,,###.00", the plain number text of labels, the
-// leading-number reading of typed values and the 16-bit integer rounding.
+// leading-number reading of typed values. The integer roundings come with
+// money/Rounding.h.
 
 #include "money/Money.h"
+#include "money/Rounding.h"
 
 #include <cstdint>
 #include <optional>
@@ -30,11 +32,5 @@ std::string PlainNumberText(double value);
 /// (a letter, a currency symbol, a thousands separator) ends the number.
 /// 0 when the text does not start with a number.
 double TextToNumber(std::string_view text);
-
-/// Nearest 16-bit integer, halves to even; nothing when out of range or NaN.
-std::optional<std::int16_t> ToInt16(double value);
-
-/// Nearest integer, halves to even (the 16-bit conversion without its range).
-double RoundHalfEven(double value);
 
 } // namespace fernmoor
