@@ -1,7 +1,6 @@
 // Time per schedule for the default mortgage and for the largest table the
 // program makes (40 years of weekly payments, one row per payment, dated),
 // with and without building the texts the window shows.
-#include "engine/Frequency.h"
 #include "engine/Schedule.h"
 #include "present/MortgageDefaults.h"
 #include "present/TablePresentation.h"
@@ -23,7 +22,7 @@ ScheduleInput largestCase() {
     in.termYears = Money::fromInteger(40);
     // At 1 % the loan runs (nearly) the whole term: the most rows there are.
     in.ratePercent = Money::fromInteger(1);
-    in.frequencyEntry = std::string(FrequencyEntries[3]);
+    in.frequency = PaymentFrequency::OneWeek;
     in.tableKind = TableKind::PerPayment;
     in.showDates = true;
     in.firstPayDate = *DayNumberOf({2027, 1, 1});

@@ -2,6 +2,7 @@
 
 #include "format/NumberFormat.h"
 #include "format/TextAlign.h"
+#include "present/ModelTexts.h"
 
 namespace fernmoor {
 
@@ -9,10 +10,6 @@ namespace {
 
 constexpr const char* AmountPattern = "####,,###.00";
 constexpr const char* TotalPattern = "###,,###.00";
-
-DayNumber dayOf(Money cell) {
-    return static_cast<DayNumber>(cell.units() / Money::Scale);
-}
 
 // Years that hold a listed amount: every started year counts.
 int startedYears(float termInYears) {
@@ -23,16 +20,18 @@ GridLine tableLine(const ScheduleRow& row, const ScheduleInput& input,
                    const PresentationOptions& options) {
     GridLine line;
     if (input.showDates) {
-        DayNumber day = dayOf(row[ColDate]);
-        line[0] = options.dateText ? options.dateText(day) : IsoDateText(day);
+        line[0] = options.dateText ? options.dateText(row.day) : IsoDateText(row.day);
     } else if (input.tableKind == TableKind::Yearly) {
-        line[0] = RightAlign(FormatNumber(row[ColNumber], "####"), 4);
+        line[0] = RightAlign(FormatNumber(double(row.number), "####"), 4);
     } else {
-        line[0] = RightAlign(FormatNumber(row[ColNumber], "####"), 4) +
-                  RightAlign(FormatNumber(row[ColTermYear], "###"), 8);
+        line[0] = RightAlign(FormatNumber(double(row.number), "####"), 4) +
+                  RightAlign(FormatNumber(double(row.termYear), "###"), 8);
     }
-    for (int c = 1; c <= 5; ++c)
-        line[c] = FormatNumber(row[ColInterest + c - 1], AmountPattern);
+    line[1] = FormatNumber(row.interest, AmountPattern);
+    line[2] = FormatNumber(row.principal, AmountPattern);
+    line[3] = FormatNumber(row.balance, AmountPattern);
+    line[4] = FormatNumber(row.cumulativeInterest, AmountPattern);
+    line[5] = FormatNumber(row.cumulativePrincipal, AmountPattern);
     return line;
 }
 
@@ -76,11 +75,11 @@ TablePresentation PresentSchedule(const ScheduleResult& result, const ScheduleIn
     TablePresentation out;
     const std::string& symbol = options.currencySymbol;
     if (result.reached(CalculationStage::RatesKnown)) {
-        out.cells.InDays = result.daysInYearText;
-        out.cells.PeriodicR = result.rateFactorText;
+        out.cells.InDays = DaysInYearText(result.normalInterestYear, result.daysInYear);
+        out.cells.PeriodicR = RateFactorText(result.periodicRate);
     }
     if (result.reached(CalculationStage::PaymentKnown)) {
-        out.cells.NumPmtsYear = result.paymentsPerYearText;
+        out.cells.NumPmtsYear = PaymentsPerYearText(result.periodsPerYear);
         out.cells.InMonthPI = RightAlign(symbol + FormatNumber(result.payment, TotalPattern), 12);
     }
     if (result.reached(CalculationStage::TermKnown)) {
@@ -105,9 +104,9 @@ TablePresentation PresentSchedule(const ScheduleResult& result, const ScheduleIn
         return out;
     const ScheduleRow& last = result.schedule[result.gridRows];
     out.totalRow = {result.gridRows + 2,
-                    {"Total:", "", "", symbol + FormatNumber(last[ColBalance], AmountPattern),
-                     symbol + FormatNumber(last[ColCumulativeInterest], AmountPattern),
-                     symbol + FormatNumber(last[ColCumulativePrincipal], AmountPattern)}};
+                    {"Total:", "", "", symbol + FormatNumber(last.balance, AmountPattern),
+                     symbol + FormatNumber(last.cumulativeInterest, AmountPattern),
+                     symbol + FormatNumber(last.cumulativePrincipal, AmountPattern)}};
     out.cells.AllPayments = RightAlign(symbol + FormatNumber(result.totalPaid, TotalPattern), 12);
     out.cells.TotSavd = RightAlign(symbol + FormatNumber(result.interestSavings, TotalPattern), 12);
     if (options.extraPaymentCount > 0)

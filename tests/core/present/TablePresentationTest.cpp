@@ -1,5 +1,4 @@
 #include "present/TablePresentation.h"
-#include "engine/Frequency.h"
 #include "present/MortgageDefaults.h"
 
 #include <gtest/gtest.h>
@@ -115,6 +114,27 @@ TEST(TablePresentation, ListingStopsAtTheAppliedCount) {
     EXPECT_EQ(p.extraListing[1].cells[0], "Year    1");
 }
 
+// The days-in-year label follows the frequency and the day count.
+TEST(TablePresentation, DaysInYearCell) {
+    struct Case {
+        PaymentFrequency frequency;
+        int dayCountRow;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {PaymentFrequency::TwoWeeks, 1, "365"},
+        {PaymentFrequency::TwoWeeks, 0, "365.25"},
+        {PaymentFrequency::WeeklyAccelerated, 6, "360"},
+        {PaymentFrequency::Monthly, 0, "Normal"},
+    };
+    for (const Case& c : cases) {
+        ScheduleInput in = mortgage();
+        in.frequency = c.frequency;
+        in.dayCount = DayCountRow(c.dayCountRow);
+        EXPECT_EQ(present(in).cells.InDays, c.expected) << c.dayCountRow;
+    }
+}
+
 TEST(TablePresentation, FailureShowsOnlyWhatWasReached) {
     ScheduleInput in = mortgage();
     in.principal = Money{};
@@ -125,6 +145,14 @@ TEST(TablePresentation, FailureShowsOnlyWhatWasReached) {
     EXPECT_TRUE(p.cells.AllPayments.empty());
     EXPECT_FALSE(p.hasTable);
     EXPECT_TRUE(p.rows.empty());
+
+    // A zero rate stops before the payment: the rate texts still show.
+    in = mortgage();
+    in.ratePercent = Money{};
+    p = present(in);
+    EXPECT_EQ(p.cells.InDays, "Normal");
+    EXPECT_EQ(p.cells.PeriodicR, "0");
+    EXPECT_TRUE(p.cells.NumPmtsYear.empty());
 }
 
 } // namespace
