@@ -16,7 +16,7 @@ std::string RateFactorText(double periodicRate) {
 }
 
 std::string PaymentsPerYearText(int periodsPerYear) {
-    return RightAlign(FormatNumber(static_cast<double>(periodsPerYear), "###"), 12);
+    return RightAlignFigure(FormatNumber(static_cast<double>(periodsPerYear), "###"), 12);
 }
 
 } // namespace fernmoor

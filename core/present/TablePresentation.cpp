@@ -22,10 +22,10 @@ GridLine tableLine(const ScheduleRow& row, const ScheduleInput& input,
     if (input.showDates) {
         line[0] = options.dateText ? options.dateText(row.day) : IsoDateText(row.day);
     } else if (input.tableKind == TableKind::Yearly) {
-        line[0] = RightAlign(FormatNumber(double(row.number), "####"), 4);
+        line[0] = RightAlignFigure(FormatNumber(double(row.number), "####"), 4);
     } else {
-        line[0] = RightAlign(FormatNumber(double(row.number), "####"), 4) +
-                  RightAlign(FormatNumber(double(row.termYear), "###"), 8);
+        line[0] = RightAlignFigure(FormatNumber(double(row.number), "####"), 4) +
+                  RightAlignFigure(FormatNumber(double(row.termYear), "###"), 8);
     }
     line[1] = FormatNumber(row.interest, AmountPattern);
     line[2] = FormatNumber(row.principal, AmountPattern);
@@ -47,11 +47,12 @@ void listExtraPayments(TablePresentation& out, const ScheduleResult& result,
         const Money amount = extras.amount(y);
         if (amount == Money{})
             continue;
-        const std::string year = RightAlign(FormatNumber(double(extras.yearNumber(y)), "###"), 3);
+        const std::string year =
+            RightAlignFigure(FormatNumber(double(extras.yearNumber(y)), "###"), 3);
         const std::string formatted = FormatNumber(amount, TotalPattern);
         out.extraListing.push_back({gridRow, {"Year  " + year, "", formatted, "", "", ""}});
         out.extraReportText +=
-            " Year   " + year + std::string(10, ' ') + RightAlign(formatted, 12) + "\r\n";
+            " Year   " + year + std::string(10, ' ') + RightAlignFigure(formatted, 12) + "\r\n";
         ++gridRow;
         if (++out.extraLineCount == result.appliedExtraCount)
             break;
@@ -80,12 +81,13 @@ TablePresentation PresentSchedule(const ScheduleResult& result, const ScheduleIn
     }
     if (result.reached(CalculationStage::PaymentKnown)) {
         out.cells.NumPmtsYear = PaymentsPerYearText(result.periodsPerYear);
-        out.cells.InMonthPI = RightAlign(symbol + FormatNumber(result.payment, TotalPattern), 12);
+        out.cells.InMonthPI =
+            RightAlignFigure(symbol + FormatNumber(result.payment, TotalPattern), 12);
     }
     if (result.reached(CalculationStage::TermKnown)) {
         double years = static_cast<double>(result.paymentsRecorded) / result.periodsPerYear;
         double shown = options.termUnit == TermUnit::Months ? years * 12 : years;
-        out.cells.EndMortYear = RightAlign(FormatNumber(shown, "###.00"), 12);
+        out.cells.EndMortYear = RightAlignFigure(FormatNumber(shown, "###.00"), 12);
     }
     if (!result.reached(CalculationStage::TableReady))
         return out;
@@ -107,8 +109,10 @@ TablePresentation PresentSchedule(const ScheduleResult& result, const ScheduleIn
                     {"Total:", "", "", symbol + FormatNumber(last.balance, AmountPattern),
                      symbol + FormatNumber(last.cumulativeInterest, AmountPattern),
                      symbol + FormatNumber(last.cumulativePrincipal, AmountPattern)}};
-    out.cells.AllPayments = RightAlign(symbol + FormatNumber(result.totalPaid, TotalPattern), 12);
-    out.cells.TotSavd = RightAlign(symbol + FormatNumber(result.interestSavings, TotalPattern), 12);
+    out.cells.AllPayments =
+        RightAlignFigure(symbol + FormatNumber(result.totalPaid, TotalPattern), 12);
+    out.cells.TotSavd =
+        RightAlignFigure(symbol + FormatNumber(result.interestSavings, TotalPattern), 12);
     if (options.extraPaymentCount > 0)
         listExtraPayments(out, result, input.extraPayments);
     return out;

@@ -127,4 +127,12 @@ TEST(TableTool, TextListsResultsTableTotalsAndAdditionalPayments) {
     EXPECT_TRUE(contains(r.out, "Additional  Payments     Applied\n\n Year     2"));
 }
 
+TEST(TableTool, LargeTotalsAreWhole) {
+    ToolRun r = run({"--principal", "500000", "--rate", "6", "--years", "40"});
+    ASSERT_EQ(r.code, 0);
+    EXPECT_TRUE(contains(r.out, "Total paid  $1,320,511.86\n"));
+    ToolRun json = run({"--principal", "500000", "--rate", "6", "--years", "40", "--format=json"});
+    EXPECT_TRUE(contains(json.out, "\"AllPayments\": \"$1,320,511.86\""));
+}
+
 } // namespace

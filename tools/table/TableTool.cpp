@@ -194,7 +194,7 @@ void writeText(std::ostream& out, const ScheduleResult& result, const ScheduleIn
     auto line = [&](const GridLine& cells) {
         std::string text = cells[0] + std::string(width[0] - CharacterCount(cells[0]), ' ');
         for (int c = 1; c < 6; ++c)
-            text += "  " + RightAlign(cells[c], width[c]);
+            text += "  " + RightAlignFigure(cells[c], width[c]);
         out << text << "\n";
     };
     out << "\n";

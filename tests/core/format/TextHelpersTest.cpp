@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace {
 
 using namespace fernmoor;
@@ -18,6 +20,37 @@ TEST(RightAlign, PadsOnTheLeftAndCutsLongTextsToTheirLeftmostCharacters) {
     // Characters, not bytes: a euro sign is one character.
     EXPECT_EQ(RightAlign("\u20ac", 2), " \u20ac");
     EXPECT_EQ(RightAlign("\u20ac12", 2), "\u20ac1");
+}
+
+TEST(RightAlign, FiguresAreNeverCut) {
+    const std::tuple<const char*, int, const char*> cases[] = {
+        {"$2,039,376.49", 12, "$2,039,376.49"},
+        {"$12,643,829.66", 12, "$12,643,829.66"},
+        {"$917.53", 12, "     $917.53"},
+        {"$1,000,000.00", 13, "$1,000,000.00"},
+        {"12", 0, "12"},
+        {"\u20ac1,234.00", 10, " \u20ac1,234.00"}, // the euro sign is one character
+    };
+    for (const auto& [figure, width, expected] : cases)
+        EXPECT_EQ(RightAlignFigure(figure, width), expected) << figure << " in " << width;
+}
+
+// A printed figure keeps its right edge and starts earlier, never before column 1.
+TEST(RightAlign, PrintedFigureKeepsItsRightEdge) {
+    const std::tuple<int, int, const char*, int> cases[] = {
+        {20, 12, "$917.53", 25},       // fits: right-aligned, edge at 31
+        {20, 12, "$2,039,376.49", 19}, // one longer: starts one column earlier
+        {20, 12, "$12,643,829.66", 18},
+        {1, 12, "$2,039,376.49", 1}, // no room to the left: column 1
+        {3, 4, "123456789", 1},
+        {5, 4, "1234", 5},
+    };
+    for (const auto& [column, width, figure, start] : cases) {
+        EXPECT_EQ(FigureStartColumn(column, width, figure), start) << figure << " at " << column;
+        if (start > 1) { // the right edge stays where the width put it
+            EXPECT_EQ(start + CharacterCount(figure) - 1, column + width - 1) << figure;
+        }
+    }
 }
 
 TEST(KeyFilters, DecimalAndDigitFilters) {

@@ -40,6 +40,25 @@ TEST(TablePresentation, ResultCellsOfTheDefaultMortgage) {
     EXPECT_TRUE(p.extraListing.empty());
 }
 
+// Totals of a million and more do not fit the 12 characters of a result
+// cell; they show whole.
+TEST(TablePresentation, LargeFiguresAreShownWhole) {
+    ScheduleInput in = mortgage();
+    in.principal = Money::fromInteger(500000);
+    in.ratePercent = Money::fromInteger(6);
+    in.termYears = Money::fromInteger(40);
+    TablePresentation p = present(in);
+    EXPECT_EQ(p.cells.InMonthPI, "   $2,751.07");
+    EXPECT_EQ(p.cells.AllPayments, "$1,320,511.86");
+
+    in.principal = Money::fromInteger(5000000);
+    in.ratePercent = Money::fromInteger(12);
+    in.frequency = PaymentFrequency::WeeklyAccelerated;
+    p = present(in);
+    EXPECT_EQ(p.cells.AllPayments, "$13,212,947.67");
+    EXPECT_EQ(p.cells.TotSavd, "$10,991,051.57");
+}
+
 TEST(TablePresentation, CurrencySymbolUnitsAndHeaders) {
     PresentationOptions options;
     options.currencySymbol = "\u20ac";
