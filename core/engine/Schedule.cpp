@@ -104,6 +104,10 @@ void Calculation::run() {
 
     computeRates(*rule, *compounding);
     const Payment payment = computePayment(*rule, *compounding);
+    // A payment that does not cover the first period's interest never repays
+    // the loan: its balance would only grow.
+    if (payment.amount - payment.scheduleRate * in_.principal.toDouble() <= 0)
+        throw WrongEntry{};
 
     int lastRow = generatePayments(*rule, payment);
     if (balance_ < 2 && lastRow > 0)

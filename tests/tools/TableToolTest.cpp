@@ -70,6 +70,10 @@ TEST(TableTool, FailedCalculationPrintsTheMessageAndWhatWasShown) {
     ToolRun tooLong = run({"--years", "41", "--format", "json"});
     EXPECT_EQ(tooLong.code, 1);
     EXPECT_EQ(tooLong.out, "{\"error\": \"Wrong entry, 40 Years limit.\", \"results\": {}}\n");
+    ToolRun neverRepaid = run({"--rate", "50", "--years", "40", "--format", "csv"});
+    EXPECT_EQ(neverRepaid.code, 1);
+    EXPECT_TRUE(neverRepaid.out.empty());
+    EXPECT_EQ(neverRepaid.err, "Wrong entry, try again\n");
     ToolRun text = run({"--principal", "0"});
     EXPECT_EQ(text.code, 1);
     EXPECT_TRUE(contains(text.out, "Wrong entry, try again"));

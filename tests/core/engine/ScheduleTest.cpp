@@ -280,6 +280,19 @@ TEST(Schedule, FailuresSayWhichMessageAndHowFarTheyGot) {
         {"compounding outside the list",
          [](ScheduleInput& in) { in.compounding = static_cast<Compounding>(-1); },
          CalculationError::WrongEntry, CalculationStage::Started},
+        {"payment below the first interest, 99 % annual compounding",
+         [](ScheduleInput& in) {
+             in.ratePercent = Money::fromInteger(99);
+             in.termYears = Money::fromInteger(40);
+             in.compounding = Compounding::Annual;
+         },
+         CalculationError::WrongEntry, CalculationStage::PaymentKnown},
+        {"payment equal to the first interest, 50 %",
+         [](ScheduleInput& in) {
+             in.ratePercent = Money::fromInteger(50);
+             in.termYears = Money::fromInteger(40);
+         },
+         CalculationError::WrongEntry, CalculationStage::PaymentKnown},
         {"negative term", [](ScheduleInput& in) { in.termYears = Money::fromInteger(-5); },
          CalculationError::WrongEntry, CalculationStage::PaymentKnown},
     };
@@ -292,6 +305,18 @@ TEST(Schedule, FailuresSayWhichMessageAndHowFarTheyGot) {
         EXPECT_EQ(r.stage, c.stage) << c.name;
         EXPECT_EQ(r.rowCount, 0) << c.name;
     }
+}
+
+// At a high rate the payment still repays the loan as long as it covers
+// the first interest: the balance falls from the first payment on.
+TEST(Schedule, HighRatesThatStillRepayTheLoan) {
+    ScheduleInput in = mortgage();
+    in.ratePercent = Money::fromInteger(30);
+    in.termYears = Money::fromInteger(40);
+    ScheduleResult r = CalculateSchedule(in);
+    ASSERT_TRUE(r.succeeded());
+    EXPECT_GT(r.schedule[1].principal, Money{});
+    EXPECT_EQ(r.schedule[r.gridRows].balance, Money{});
 }
 
 TEST(Schedule, ZeroRateStillGivesTheRates) {

@@ -165,6 +165,16 @@ TEST(TablePresentation, FailureShowsOnlyWhatWasReached) {
     EXPECT_FALSE(p.hasTable);
     EXPECT_TRUE(p.rows.empty());
 
+    // A payment that never repays the loan fails once it is shown.
+    in = mortgage();
+    in.ratePercent = Money::fromInteger(99);
+    in.termYears = Money::fromInteger(40);
+    in.compounding = Compounding::Annual;
+    p = present(in);
+    EXPECT_EQ(p.cells.InMonthPI, "   $5,902.06");
+    EXPECT_TRUE(p.cells.EndMortYear.empty());
+    EXPECT_FALSE(p.hasTable);
+
     // A zero rate stops before the payment: the rate texts still show.
     in = mortgage();
     in.ratePercent = Money{};
