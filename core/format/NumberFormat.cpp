@@ -179,8 +179,10 @@ double TextToNumber(std::string_view text) {
         digits.remove_prefix(1);
     double value = 0;
     auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    // Out of range either way: a number below 1 underflows to 0, a larger one
+    // overflows to infinity.
     if (ec == std::errc::result_out_of_range)
-        value = HUGE_VAL;
+        value = digits.find_first_not_of('0') == digits.find('.') ? 0 : HUGE_VAL;
     return negative ? -value : value;
 }
 

@@ -30,7 +30,8 @@ std::string PlainNumberText(double value);
 /// The value of the leading number in `text`: blanks anywhere are skipped, an
 /// optional sign, digits and one decimal point are read, and anything else
 /// (a letter, a currency symbol, a thousands separator) ends the number.
-/// 0 when the text does not start with a number.
+/// 0 when the text does not start with a number; a number too small for a
+/// double reads as 0, one too large as infinity.
 double TextToNumber(std::string_view text);
 
 } // namespace fernmoor

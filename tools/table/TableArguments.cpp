@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <charconv>
 #include <map>
+#include <set>
 
 namespace fernmoor {
 
@@ -100,6 +101,7 @@ private:
     TableRequest request_;
     std::vector<ExtraArgument> extras_;
     bool termGiven_ = false;
+    std::set<std::string> given_; ///< the single-value options read so far
 };
 
 ParsedArguments ArgumentReader::read(const std::vector<std::string>& arguments) {
@@ -108,6 +110,8 @@ ParsedArguments ArgumentReader::read(const std::vector<std::string>& arguments) 
         const Option option = splitOption(arguments[i]);
         const std::string& name = option.name;
         if (isFlag(name)) {
+            if (option.inlineValue)
+                return fail(name + " takes no value");
             if (name == "--annual")
                 request_.input.tableKind = TableKind::Yearly;
             else
@@ -122,6 +126,10 @@ ParsedArguments ArgumentReader::read(const std::vector<std::string>& arguments) 
         else
             return fail(name.rfind("--", 0) == 0 ? "missing value for " + name
                                                  : "unknown argument " + name);
+        // Only --extra repeats; a second term has its own message.
+        const bool repeatable = name == "--extra" || name == "--years" || name == "--months";
+        if (!repeatable && !given_.insert(name).second)
+            return fail(name + " is given more than once");
         if (auto refused = apply(name, value))
             return fail(*refused);
     }

@@ -95,6 +95,11 @@ TEST(NumberFormat, TextToNumberReadsTheLeadingNumber) {
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(TextToNumber(text), expected) << '"' << text << '"';
     EXPECT_TRUE(std::isinf(TextToNumber(std::string(400, '9'))));
+    EXPECT_TRUE(std::isinf(TextToNumber("-" + std::string(400, '9') + ".5")));
+    // Too small for a double: 0, however it is written.
+    const std::string tiny = std::string(400, '0') + "1";
+    for (const std::string& text : {"0." + tiny, "." + tiny, "-0." + tiny, "000." + tiny})
+        EXPECT_EQ(TextToNumber(text), 0) << text;
 }
 
 TEST(NumberFormat, SixteenBitConversionRoundsHalfToEven) {
