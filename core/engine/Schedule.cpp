@@ -2,6 +2,7 @@
 
 #include "money/Rounding.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace fernmoor {
@@ -51,6 +52,8 @@ public:
     void run();
 
 private:
+    // Row k, added when it is new: rows are written in order, into room
+    // reserved once for the whole table.
     ScheduleRow& row(int k) {
         if (k < 0 || k > MaxScheduleRow)
             throw WrongEntry{};
@@ -165,6 +168,7 @@ int Calculation::generatePayments(const FrequencyRule& rule, const Payment& paym
     const int periodsPerYear = rule.periodsPerYear;
     const int bound = toInt16(in_.termYears.toDouble() * rule.loopPeriods);
     const bool perPayment = in_.tableKind == TableKind::PerPayment;
+    schedule_.reserve(static_cast<std::size_t>(std::clamp(bound, 0, MaxScheduleRow)) + 1);
     const double rate = payment.scheduleRate;
 
     balance_ = in_.principal.toDouble();

@@ -13,6 +13,11 @@ bool inSupportedRange(const year_month_day& ymd) {
     return ymd.year() >= year(1) && ymd.year() <= year(9999);
 }
 
+// The supported years 1..9999 as day numbers, so that adding days needs no
+// calendar conversion to check the range.
+constexpr std::int64_t FirstSupportedDay = sys_days(year(1) / 1 / 1).time_since_epoch().count();
+constexpr std::int64_t LastSupportedDay = sys_days(year(9999) / 12 / 31).time_since_epoch().count();
+
 } // namespace
 
 std::optional<DayNumber> DayNumberOf(CalendarDate date) {
@@ -42,11 +47,8 @@ std::optional<DayNumber> AddMonths(DayNumber dayNumber, int monthCount) {
 }
 
 std::optional<DayNumber> AddDays(DayNumber dayNumber, int dayCount) {
-    std::int64_t result = static_cast<std::int64_t>(dayNumber) + dayCount;
-    if (result < INT32_MIN || result > INT32_MAX)
-        return std::nullopt;
-    year_month_day ymd{sys_days(days(result))};
-    if (!inSupportedRange(ymd))
+    const std::int64_t result = static_cast<std::int64_t>(dayNumber) + dayCount;
+    if (result < FirstSupportedDay || result > LastSupportedDay)
         return std::nullopt;
     return static_cast<DayNumber>(result);
 }

@@ -86,6 +86,13 @@ TEST(Dates, MonthArithmeticClampsToTheEndOfTheMonth) {
     EXPECT_EQ(IsoDateText(*AddDays(jan31, 14)), "2023-02-14");
     EXPECT_FALSE(AddMonths(*DayNumberOf({9999, 12, 1}), 1).has_value());
     EXPECT_FALSE(AddDays(*DayNumberOf({1, 1, 1}), -1).has_value());
+    // The supported range ends exactly at 1-01-01 and 9999-12-31.
+    const DayNumber last = *DayNumberOf({9999, 12, 31});
+    EXPECT_EQ(AddDays(last - 7, 7), last);
+    EXPECT_FALSE(AddDays(last, 1).has_value());
+    EXPECT_EQ(AddDays(*DayNumberOf({1, 1, 8}), -7), DayNumberOf({1, 1, 1}));
+    EXPECT_FALSE(AddDays(0, INT32_MAX).has_value());
+    EXPECT_FALSE(AddDays(INT32_MIN, INT32_MIN).has_value());
 }
 
 TEST(Dates, IsoTextRoundTripsAndRefusesImpossibleDates) {
