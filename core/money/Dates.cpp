@@ -54,10 +54,21 @@ std::optional<DayNumber> AddDays(DayNumber dayNumber, int dayCount) {
 }
 
 std::string IsoDateText(DayNumber dayNumber) {
-    CalendarDate d = CalendarDateOf(dayNumber);
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d", d.year, d.month, d.day);
-    return buffer;
+    const CalendarDate d = CalendarDateOf(dayNumber);
+    if (d.year < 0 || d.year > 9999) { // outside the supported years: as printf writes it
+        char buffer[32];
+        std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d", d.year, d.month, d.day);
+        return buffer;
+    }
+    std::string text = "0000-00-00";
+    auto put = [&](int at, int value, int width) {
+        for (int i = at + width - 1; i >= at; --i, value /= 10)
+            text[i] = static_cast<char>('0' + value % 10);
+    };
+    put(0, d.year, 4);
+    put(5, d.month, 2);
+    put(8, d.day, 2);
+    return text;
 }
 
 std::optional<DayNumber> ParseIsoDate(std::string_view text) {

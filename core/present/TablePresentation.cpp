@@ -8,31 +8,32 @@ namespace fernmoor {
 
 namespace {
 
-constexpr const char* AmountPattern = "####,,###.00";
-constexpr const char* TotalPattern = "###,,###.00";
+constexpr DisplayPattern AmountPattern{"####,,###.00"};
+constexpr DisplayPattern TotalPattern{"###,,###.00"};
+constexpr DisplayPattern NumberPattern{"####"};
+constexpr DisplayPattern YearPattern{"###"};
 
 // Years that hold a listed amount: every started year counts.
 int startedYears(float termInYears) {
     return ToInt16(static_cast<double>(termInYears) + 0.49).value_or(0);
 }
 
-GridLine tableLine(const ScheduleRow& row, const ScheduleInput& input,
+// Fills a grid line in place, so that each cell is built once.
+void fillTableLine(GridLine& line, const ScheduleRow& row, const ScheduleInput& input,
                    const PresentationOptions& options) {
-    GridLine line;
     if (input.showDates) {
         line[0] = options.dateText ? options.dateText(row.day) : IsoDateText(row.day);
     } else if (input.tableKind == TableKind::Yearly) {
-        line[0] = RightAlignFigure(FormatNumber(double(row.number), "####"), 4);
+        line[0] = RightAlignFigure(FormatInteger(row.number, NumberPattern), 4);
     } else {
-        line[0] = RightAlignFigure(FormatNumber(double(row.number), "####"), 4) +
-                  RightAlignFigure(FormatNumber(double(row.termYear), "###"), 8);
+        line[0] = RightAlignFigure(FormatInteger(row.number, NumberPattern), 4);
+        line[0] += RightAlignFigure(FormatInteger(row.termYear, YearPattern), 8);
     }
-    line[1] = FormatNumber(row.interest, AmountPattern);
-    line[2] = FormatNumber(row.principal, AmountPattern);
-    line[3] = FormatNumber(row.balance, AmountPattern);
-    line[4] = FormatNumber(row.cumulativeInterest, AmountPattern);
-    line[5] = FormatNumber(row.cumulativePrincipal, AmountPattern);
-    return line;
+    FormatNumberInto(line[1], row.interest, AmountPattern);
+    FormatNumberInto(line[2], row.principal, AmountPattern);
+    FormatNumberInto(line[3], row.balance, AmountPattern);
+    FormatNumberInto(line[4], row.cumulativeInterest, AmountPattern);
+    FormatNumberInto(line[5], row.cumulativePrincipal, AmountPattern);
 }
 
 void listExtraPayments(TablePresentation& out, const ScheduleResult& result,
@@ -48,7 +49,7 @@ void listExtraPayments(TablePresentation& out, const ScheduleResult& result,
         if (amount == Money{})
             continue;
         const std::string year =
-            RightAlignFigure(FormatNumber(double(extras.yearNumber(y)), "###"), 3);
+            RightAlignFigure(FormatInteger(extras.yearNumber(y), YearPattern), 3);
         const std::string formatted = FormatNumber(amount, TotalPattern);
         out.extraListing.push_back({gridRow, {"Year  " + year, "", formatted, "", "", ""}});
         out.extraReportText +=
@@ -98,9 +99,9 @@ TablePresentation PresentSchedule(const ScheduleResult& result, const ScheduleIn
     if (options.extraPaymentCount > 0)
         out.gridRowCount += options.extraPaymentCount + 4;
     out.gridRowCount = std::max(out.gridRowCount, 23);
-    out.rows.reserve(result.gridRows);
+    out.rows.resize(static_cast<std::size_t>(result.gridRows));
     for (int k = 1; k <= result.gridRows; ++k)
-        out.rows.push_back(tableLine(result.schedule[k], input, options));
+        fillTableLine(out.rows[k - 1], result.schedule[k], input, options);
 
     if (!result.reached(CalculationStage::TotalsKnown))
         return out;

@@ -15,6 +15,8 @@ namespace fernmoor {
 
 namespace {
 
+constexpr DisplayPattern CsvAmount{"0.00"};
+
 constexpr std::array<const char*, 5> FigureHeaders{"Interest Payment", "Principal Payment",
                                                    "Remaining Balance", "Cumulative Interest",
                                                    "Cumulative Principal"};
@@ -149,7 +151,7 @@ void writeCsv(std::ostream& out, const ScheduleResult& result, const ScheduleInp
             out << row.number;
         for (Money cell : {row.interest, row.principal, row.balance, row.cumulativeInterest,
                            row.cumulativePrincipal})
-            out << ',' << FormatNumber(cell, "0.00");
+            out << ',' << FormatNumber(cell, CsvAmount);
         out << "\r\n";
     }
 }
