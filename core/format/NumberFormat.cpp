@@ -1,5 +1,6 @@
 #include "format/NumberFormat.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -89,11 +90,11 @@ std::string formatDecimalText(std::string_view text, const DisplayPattern& p) {
     std::unique_ptr<char[]> large;
     char* buffer = size <= local.size() ? local.data() : (large.reset(new char[size]), large.get());
     buffer[0] = '0';
-    std::memcpy(buffer + 1, integer.data(), integer.size());
+    std::copy(integer.begin(), integer.end(), buffer + 1);
     char* fractionDigits = buffer + 1 + integer.size();
     const std::size_t kept = std::min(fraction.size(), static_cast<std::size_t>(places));
-    std::memcpy(fractionDigits, fraction.data(), kept);
-    std::memset(fractionDigits + kept, '0', static_cast<std::size_t>(places) - kept);
+    std::copy_n(fraction.begin(), kept, fractionDigits);
+    std::fill_n(fractionDigits + kept, static_cast<std::size_t>(places) - kept, '0');
     if (fraction.size() > kept && fraction[kept] >= '5')
         incrementDigits(buffer, static_cast<int>(size));
 
