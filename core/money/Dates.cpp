@@ -1,5 +1,6 @@
 #include "money/Dates.h"
 
+#include <array>
 #include <chrono>
 #include <cstdio>
 
@@ -17,6 +18,16 @@ bool inSupportedRange(const year_month_day& ymd) {
 // calendar conversion to check the range.
 constexpr std::int64_t FirstSupportedDay = sys_days(year(1) / 1 / 1).time_since_epoch().count();
 constexpr std::int64_t LastSupportedDay = sys_days(year(9999) / 12 / 31).time_since_epoch().count();
+
+// "00" .. "99", two characters each.
+constexpr auto TwoDigits = [] {
+    std::array<char, 200> digits{};
+    for (int i = 0; i < 100; ++i) {
+        digits[2 * i] = static_cast<char>('0' + i / 10);
+        digits[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return digits;
+}();
 
 } // namespace
 
@@ -60,15 +71,14 @@ std::string IsoDateText(DayNumber dayNumber) {
         std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d", d.year, d.month, d.day);
         return buffer;
     }
-    std::string text = "0000-00-00";
-    auto put = [&](int at, int value, int width) {
-        for (int i = at + width - 1; i >= at; --i, value /= 10)
-            text[i] = static_cast<char>('0' + value % 10);
-    };
-    put(0, d.year, 4);
-    put(5, d.month, 2);
-    put(8, d.day, 2);
-    return text;
+    auto pair = [](int value) { return &TwoDigits[2 * value]; };
+    const char* century = pair(d.year / 100);
+    const char* year = pair(d.year % 100);
+    const char* month = pair(d.month);
+    const char* day = pair(d.day);
+    const char text[10] = {century[0], century[1], year[0], year[1], '-',
+                           month[0],   month[1],   '-',     day[0],  day[1]};
+    return std::string(text, sizeof text);
 }
 
 std::optional<DayNumber> ParseIsoDate(std::string_view text) {

@@ -100,6 +100,13 @@ TEST(Dates, IsoTextRoundTripsAndRefusesImpossibleDates) {
     EXPECT_EQ(*ParseIsoDate("1970-01-01"), 0);
     for (const char* bad : {"2023-02-30", "2023-13-01", "2023-1-01", "20230101", "abcd-ef-gh", ""})
         EXPECT_FALSE(ParseIsoDate(bad).has_value()) << bad;
+    // Every supported year writes four digits and reads back as the same day.
+    for (DayNumber day = *DayNumberOf({1, 1, 1}); day <= *DayNumberOf({9999, 12, 31}); day += 7) {
+        const std::string text = IsoDateText(day);
+        ASSERT_EQ(text.size(), 10u) << day;
+        ASSERT_EQ(ParseIsoDate(text), day) << text;
+    }
+    EXPECT_EQ(IsoDateText(*DayNumberOf({5, 3, 9})), "0005-03-09");
     CalendarDate d = CalendarDateOf(*DayNumberOf({2024, 2, 29}));
     EXPECT_EQ(d.year, 2024);
     EXPECT_EQ(d.month, 2);
