@@ -72,6 +72,8 @@ bool incrementDigits(char* digits, int count) {
     return true;
 }
 
+// A decimal text such as "-12.345" (the shortest text of a double) rounded
+// to the pattern's places, half away from zero, and laid out.
 std::string formatDecimalText(std::string_view text, const DisplayPattern& p) {
     Digits d;
     if (!text.empty() && text.front() == '-') {
@@ -131,10 +133,14 @@ constexpr auto ThreeDigits = [] {
 std::string exactText(std::int64_t value, int decimals) {
     const std::uint64_t magnitude =
         value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
-    std::string fraction = std::to_string(magnitude % PowersOfTen[decimals]);
-    fraction.insert(0, static_cast<std::size_t>(decimals) - fraction.size(), '0');
-    return (value < 0 ? "-" : "") + std::to_string(magnitude / PowersOfTen[decimals]) +
-           (decimals > 0 ? "." + fraction : "");
+    std::string digits = std::to_string(magnitude);
+    const auto places = static_cast<std::size_t>(decimals);
+    if (places > 0) {
+        if (digits.size() <= places)
+            digits.insert(0, places + 1 - digits.size(), '0');
+        digits.insert(digits.size() - places, 1, '.');
+    }
+    return value < 0 ? "-" + digits : digits;
 }
 
 // A whole count of 10^-decimals units (decimals 0..4) rounded to the

@@ -64,6 +64,12 @@ TEST(NumberFormat, MoneyIsFormattedFromItsExactDecimal) {
     EXPECT_EQ(FormatNumber(Money::fromUnits(INT64_MAX), "###,###.00"), "922,337,203,685,477.58");
     EXPECT_EQ(FormatNumber(Money::fromUnits(250000), "###"), "25");
     EXPECT_EQ(FormatNumber(Money::fromUnits(0), "0.00"), "0.00");
+    // A pattern longer than any the program uses still shows every place.
+    const std::string places(50, '0');
+    EXPECT_EQ(FormatNumber(Money::fromUnits(-15000), "0." + places), "-1.5" + places.substr(1));
+    EXPECT_EQ(FormatInteger(7, DisplayPattern(places)), places.substr(1) + "7");
+    EXPECT_EQ(FormatNumber(Money::fromUnits(5), "0." + places), "0.0005" + places.substr(4));
+    EXPECT_EQ(FormatInteger(-3, DisplayPattern("0." + places)), "-3." + places);
 }
 
 // Money and whole numbers are formatted from their integer digits, doubles
