@@ -43,9 +43,9 @@ struct FrequencyRule {
     double ratePeriods = 0;  ///< rate periods per year (day-count dependent for weeks)
     int shareMultiplier = 1; ///< payment = monthly payment x multiplier / divisor
     int shareDivisor = 1;
-    int loopPeriods = 0;          ///< upper bound of payments per year of term
-    bool usesMonthlyRate = false; ///< interest at the monthly rate, else the periodic one
-    bool daysLabelNormal = false; ///< the days-in-year label reads "Normal"
+    int loopPeriods = 0;             ///< upper bound of payments per year of term
+    bool usesMonthlyRate = false;    ///< interest at the monthly rate, else the periodic one
+    bool normalInterestYear = false; ///< the day count plays no part (shown as "Normal")
     DateUnit dateUnit = DateUnit::Month;
     int dateStep = 1;
     int firstDateOffset = -1;

@@ -135,7 +135,7 @@ void Calculation::computeRates(const FrequencyRule& rule, int compounding) {
     const float r = AnnualRateFraction(in_.ratePercent.toDouble());
     out_.monthlyRate = finite(MonthlyRate(r, compounding));
     out_.periodicRate = finite(PeriodicRate(r, compounding, rule.ratePeriods));
-    out_.normalInterestYear = rule.daysLabelNormal;
+    out_.normalInterestYear = rule.normalInterestYear;
     out_.daysInYear = in_.dayCount.daysInYear;
     out_.stage = CalculationStage::RatesKnown;
 }

@@ -107,7 +107,7 @@ TEST(Frequency, EveryFrequencyFitsItsYear) {
             EXPECT_EQ(n * rule->shareMultiplier, (accelerated(f) ? 13 : 12) * rule->shareDivisor);
             EXPECT_GE(rule->loopPeriods, n);
             EXPECT_EQ(rule->usesMonthlyRate, f == Frequency::Monthly);
-            EXPECT_EQ(rule->daysLabelNormal, f == Frequency::Monthly);
+            EXPECT_EQ(rule->normalInterestYear, f == Frequency::Monthly);
         }
     }
     EXPECT_FALSE(FrequencyRuleOf(static_cast<Frequency>(6), DayCountRow(1)).has_value());
