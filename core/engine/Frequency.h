@@ -1,48 +1,62 @@
 #pragma once
-// How the two list choices of a calculating window turn into numbers: the
-// compounding periods per year, the payment frequency's rule, and the rates.
+// The compounding period and the payment frequency as the calculation sees
+// them: compounding periods per year, each frequency's rule, and the rates.
 
 #include "engine/DayCount.h"
+#include "money/Rounding.h"
 
 #include <array>
 #include <optional>
-#include <string_view>
 
 namespace fernmoor {
 
-/// The compounding list, in the order the windows show it.
-inline constexpr std::array<std::string_view, 5> CompoundingEntries{
-    "      Monthly", "    Bimonthly", "    Quarterly", "   Semiannual", "       Annual"};
+/// How often interest is compounded, in the order the windows list it.
+enum class Compounding { Monthly, Bimonthly, Quarterly, SemiAnnual, Annual };
 
-/// The payment frequency list, in the order the windows show it.
-inline constexpr std::array<std::string_view, 6> FrequencyEntries{
-    "      Monthly", "  Semimonthly",  "      2 Weeks",
-    "      1 Week",  " Biweekly(Acc)", "   Weekly(Acc)"};
+/// How often (and how) the borrower pays, in the order the windows list it.
+enum class PaymentFrequency {
+    Monthly,
+    SemiMonthly,
+    TwoWeeks,
+    OneWeek,
+    BiweeklyAccelerated, ///< half the monthly payment, 26 times a year
+    WeeklyAccelerated,   ///< a quarter of the monthly payment, 52 times a year
+};
+
+inline constexpr std::array<Compounding, 5> AllCompoundings{
+    Compounding::Monthly, Compounding::Bimonthly, Compounding::Quarterly, Compounding::SemiAnnual,
+    Compounding::Annual};
+
+inline constexpr std::array<PaymentFrequency, 6> AllFrequencies{
+    PaymentFrequency::Monthly,
+    PaymentFrequency::SemiMonthly,
+    PaymentFrequency::TwoWeeks,
+    PaymentFrequency::OneWeek,
+    PaymentFrequency::BiweeklyAccelerated,
+    PaymentFrequency::WeeklyAccelerated};
 
 enum class DateUnit { Month, Day };
 
-/// One row of the payment frequency table.
+/// What a payment frequency fixes.
 struct FrequencyRule {
-    std::string_view entry;
     int periodsPerYear = 0;  ///< payments per year
     double ratePeriods = 0;  ///< rate periods per year (day-count dependent for weeks)
     int shareMultiplier = 1; ///< payment = monthly payment x multiplier / divisor
     int shareDivisor = 1;
-    int loopPeriods = 0;          ///< upper bound of payments per year of term
-    bool usesMonthlyRate = false; ///< interest at the monthly rate, else the periodic one
-    bool daysLabelNormal = false; ///< the days-in-year label reads "Normal"
+    int loopPeriods = 0;             ///< upper bound of payments per year of term
+    bool usesMonthlyRate = false;    ///< interest at the monthly rate, else the periodic one
+    bool normalInterestYear = false; ///< the day count plays no part (shown as "Normal")
     DateUnit dateUnit = DateUnit::Month;
     int dateStep = 1;
     int firstDateOffset = -1;
 };
 
-/// Compounding periods per year of a compounding entry (matched by its full
-/// text, blanks included); nothing for a text that is not an entry.
-std::optional<int> CompoundingPeriodsOf(std::string_view entry);
+/// Compounding periods per year; nothing for a value outside the enum.
+std::optional<int> CompoundingPeriodsOf(Compounding compounding);
 
-/// The rule of a frequency entry, with its rate periods taken from the day
-/// count; nothing for a text that is not an entry.
-std::optional<FrequencyRule> FrequencyRuleOf(std::string_view entry, const DayCount& dayCount);
+/// The rule of a frequency, with its rate periods taken from the day count;
+/// nothing for a value outside the enum.
+std::optional<FrequencyRule> FrequencyRuleOf(PaymentFrequency frequency, const DayCount& dayCount);
 
 /// The annual rate percent as the single-precision fraction the model uses.
 float AnnualRateFraction(double ratePercent);
@@ -52,9 +66,5 @@ double MonthlyRate(float rateFraction, int compoundingPeriods);
 
 /// Effective rate per payment period: (1 + r/n)^(n/ratePeriods) - 1.
 double PeriodicRate(float rateFraction, int compoundingPeriods, double ratePeriods);
-
-/// `x` rounded to eight decimals the way the display pattern "#.########"
-/// rounds it, read back as a number.
-double Round8(double x);
 
 } // namespace fernmoor

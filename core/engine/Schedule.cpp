@@ -1,9 +1,8 @@
 #include "engine/Schedule.h"
 
-#include "engine/Frequency.h"
-#include "format/NumberFormat.h"
-#include "format/TextAlign.h"
+#include "money/Rounding.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace fernmoor {
@@ -39,11 +38,11 @@ DayNumber checkedDate(std::optional<DayNumber> day) {
     return *day;
 }
 
-std::string daysInYearText(const FrequencyRule& rule, float daysInYear) {
-    if (rule.daysLabelNormal)
-        return "Normal";
-    return FormatNumber(static_cast<double>(daysInYear), daysInYear == 365.25f ? "###.##" : "###");
-}
+// The values the payment step hands to the payment loop.
+struct Payment {
+    double amount = 0;
+    double scheduleRate = 0; ///< the rounded rate the interest is charged at
+};
 
 class Calculation {
 public:
@@ -53,6 +52,8 @@ public:
     void run();
 
 private:
+    // Row k, added when it is new: rows are written in order, into room
+    // reserved once for the whole table.
     ScheduleRow& row(int k) {
         if (k < 0 || k > MaxScheduleRow)
             throw WrongEntry{};
@@ -61,9 +62,12 @@ private:
         return schedule_[k];
     }
 
-    int generatePayments(const FrequencyRule& rule, double payment, double scheduleRate);
+    void computeRates(const FrequencyRule& rule, int compounding);
+    Payment computePayment(const FrequencyRule& rule, int compounding);
+    int generatePayments(const FrequencyRule& rule, const Payment& payment);
     void correctFinalPayment(int lastRow);
     int foldIntoYears(int lastRow);
+    void computeTotals(int lastRow);
     DayNumber nextPaymentDate();
 
     const ScheduleInput& in_;
@@ -71,6 +75,7 @@ private:
     std::vector<ScheduleRow>& schedule_;
 
     double balance_ = 0;
+    double baseline_ = 0;
     // Payment-date state: the date unit and step of this table, the count of
     // dated payments, the previous date and the running offset.
     DateUnit dateUnit_ = DateUnit::Month;
@@ -84,10 +89,8 @@ void Calculation::run() {
     out_.yearTotals.assign(MaxYearRow + 1, ScheduleRow{});
     schedule_.assign(1, ScheduleRow{});
 
-    const std::optional<FrequencyRule> rule = FrequencyRuleOf(in_.frequencyEntry, in_.dayCount);
-    const std::optional<int> compounding = CompoundingPeriodsOf(in_.compoundingEntry);
-    const double principal = in_.principal.toDouble();
-    const double years = in_.termYears.toDouble();
+    const std::optional<FrequencyRule> rule = FrequencyRuleOf(in_.frequency, in_.dayCount);
+    const std::optional<int> compounding = CompoundingPeriodsOf(in_.compounding);
     const bool yearly = in_.tableKind == TableKind::Yearly;
     if (rule) {
         dateUnit_ = yearly ? DateUnit::Month : rule->dateUnit;
@@ -95,75 +98,82 @@ void Calculation::run() {
         dateOffset_ = yearly ? -12 : rule->firstDateOffset;
     }
 
-    if (years >= 41) {
+    if (in_.termYears.toDouble() >= 41) {
         out_.error = CalculationError::TermLimit;
         return;
     }
     if (!rule || !compounding)
         throw WrongEntry{};
-    const int n = *compounding;
 
-    // Rates.
-    const float r = AnnualRateFraction(in_.ratePercent.toDouble());
-    out_.monthlyRate = finite(MonthlyRate(r, n));
-    out_.periodicRate = finite(PeriodicRate(r, n, rule->ratePeriods));
-    const double monthlyRate8 = Round8(out_.monthlyRate);
-    const double periodicRate8 = Round8(out_.periodicRate);
-    out_.daysInYearText = daysInYearText(*rule, in_.dayCount.daysInYear);
-    out_.rateFactorText = FormatNumber(out_.periodicRate, "0.########");
-    out_.stage = CalculationStage::RatesKnown;
+    computeRates(*rule, *compounding);
+    const Payment payment = computePayment(*rule, *compounding);
+    // A payment that does not cover the first period's interest never repays
+    // the loan: its balance would only grow.
+    if (payment.amount - payment.scheduleRate * in_.principal.toDouble() <= 0)
+        throw WrongEntry{};
 
-    // Discount factor: only here is the base rounded to single precision.
-    const float base = static_cast<float>(1 + r / static_cast<double>(n));
-    const double discount = Round8(divide(1, std::pow(static_cast<double>(base), years * n)));
-    const double annuityDivisor = 1 - discount;
-    const double baseline = divide(principal * out_.monthlyRate, annuityDivisor) * 12 * years;
-
-    // Every frequency pays its share of the monthly payment.
-    const double shareRate = out_.monthlyRate * rule->shareMultiplier / rule->shareDivisor;
-    const double payment = divide(principal * shareRate, annuityDivisor);
-    const double scheduleRate = rule->usesMonthlyRate ? monthlyRate8 : periodicRate8;
-
-    out_.periodsPerYear = rule->periodsPerYear;
-    out_.paymentsPerYearText = RightAlign(FormatNumber(double(rule->periodsPerYear), "###"), 12);
-    out_.payment = finite(payment);
-    out_.monthlyBaselineTotal = finite(baseline);
-    out_.stage = CalculationStage::PaymentKnown;
-
-    int lastRow = generatePayments(*rule, payment, scheduleRate);
+    int lastRow = generatePayments(*rule, payment);
     if (balance_ < 2 && lastRow > 0)
         correctFinalPayment(lastRow);
     if (lastRow == 0)
         throw WrongEntry{};
-
     out_.paymentsRecorded = lastRow;
     out_.termInYears = static_cast<float>(static_cast<double>(lastRow) / out_.periodsPerYear);
     out_.stage = CalculationStage::TermKnown;
 
     if (yearly)
         lastRow = foldIntoYears(lastRow);
-
     out_.gridRows = lastRow;
     out_.rowCount = yearly ? toInt16(out_.termInYears) : lastRow + 1;
     schedule_.resize(lastRow + 1);
     out_.stage = CalculationStage::TableReady;
 
-    const ScheduleRow& last = schedule_[lastRow];
-    out_.totalPaid = last[ColCumulativeInterest] + last[ColCumulativePrincipal];
-    const double savings = baseline - out_.totalPaid.toDouble();
-    out_.interestSavings = savings <= 10 ? 0 : savings;
-    out_.stage = CalculationStage::TotalsKnown;
+    computeTotals(lastRow);
+}
+
+void Calculation::computeRates(const FrequencyRule& rule, int compounding) {
+    const float r = AnnualRateFraction(in_.ratePercent.toDouble());
+    out_.monthlyRate = finite(MonthlyRate(r, compounding));
+    out_.periodicRate = finite(PeriodicRate(r, compounding, rule.ratePeriods));
+    out_.normalInterestYear = rule.normalInterestYear;
+    out_.daysInYear = in_.dayCount.daysInYear;
+    out_.stage = CalculationStage::RatesKnown;
+}
+
+Payment Calculation::computePayment(const FrequencyRule& rule, int compounding) {
+    const double principal = in_.principal.toDouble();
+    const double years = in_.termYears.toDouble();
+    const float r = AnnualRateFraction(in_.ratePercent.toDouble());
+    const double n = compounding;
+
+    // Discount factor: only here is the base rounded to single precision.
+    const float base = static_cast<float>(1 + r / n);
+    const double discount = Round8(divide(1, std::pow(static_cast<double>(base), years * n)));
+    const double annuityDivisor = 1 - discount;
+    baseline_ = divide(principal * out_.monthlyRate, annuityDivisor) * 12 * years;
+
+    // Every frequency pays its share of the monthly payment.
+    const double shareRate = out_.monthlyRate * rule.shareMultiplier / rule.shareDivisor;
+    const double amount = divide(principal * shareRate, annuityDivisor);
+
+    out_.periodsPerYear = rule.periodsPerYear;
+    out_.payment = finite(amount);
+    out_.monthlyBaselineTotal = finite(baseline_);
+    out_.stage = CalculationStage::PaymentKnown;
+    return {amount, Round8(rule.usesMonthlyRate ? out_.monthlyRate : out_.periodicRate)};
 }
 
 // Generates the payments into the schedule; returns the last row written.
-int Calculation::generatePayments(const FrequencyRule& rule, double payment, double scheduleRate) {
+int Calculation::generatePayments(const FrequencyRule& rule, const Payment& payment) {
     const int periodsPerYear = rule.periodsPerYear;
     const int bound = toInt16(in_.termYears.toDouble() * rule.loopPeriods);
     const bool perPayment = in_.tableKind == TableKind::PerPayment;
+    schedule_.reserve(static_cast<std::size_t>(std::clamp(bound, 0, MaxScheduleRow)) + 1);
+    const double rate = payment.scheduleRate;
 
     balance_ = in_.principal.toDouble();
-    double interest = scheduleRate * balance_;
-    double principal = payment - interest;
+    double interest = rate * balance_;
+    double principal = payment.amount - interest;
     double cumulativeInterest = 0;
     double cumulativePrincipal = 0;
     int termYear = 0;
@@ -177,7 +187,7 @@ int Calculation::generatePayments(const FrequencyRule& rule, double payment, dou
             if (termYear > MaxYearRow)
                 throw WrongEntry{};
             const Money extra = in_.extraPayments.amount(termYear);
-            const Money left = Money::fromDouble(balance_) - row(k - 1)[ColPrincipal];
+            const Money left = Money::fromDouble(balance_) - row(k - 1).principal;
             if (!(extra >= left)) {
                 principal = (Money::fromDouble(principal) + extra).toDouble();
                 if (extra != Money{})
@@ -187,25 +197,25 @@ int Calculation::generatePayments(const FrequencyRule& rule, double payment, dou
         const double paidInterest = interest;
         const double paidPrincipal = principal;
         balance_ -= principal;
-        interest = scheduleRate * balance_;
-        principal = payment - interest;
+        interest = rate * balance_;
+        principal = payment.amount - interest;
         if (paidInterest <= 0) // the previous payment already cleared the loan
             return k - 1;
 
         cumulativeInterest += paidInterest;
         cumulativePrincipal += paidPrincipal;
         ScheduleRow& r = row(k);
-        r[ColNumber] = Money::fromInteger(k);
-        r[ColInterest] = Money::fromDouble(paidInterest);
-        r[ColPrincipal] = Money::fromDouble(paidPrincipal);
-        r[ColBalance] = Money::fromDouble(balance_);
-        r[ColCumulativeInterest] = Money::fromDouble(cumulativeInterest);
-        r[ColCumulativePrincipal] = Money::fromDouble(cumulativePrincipal);
+        r.number = k;
+        r.interest = Money::fromDouble(paidInterest);
+        r.principal = Money::fromDouble(paidPrincipal);
+        r.balance = Money::fromDouble(balance_);
+        r.cumulativeInterest = Money::fromDouble(cumulativeInterest);
+        r.cumulativePrincipal = Money::fromDouble(cumulativePrincipal);
         if (perPayment) {
             if (in_.showDates)
-                r[ColDate] = Money::fromInteger(nextPaymentDate());
+                r.day = nextPaymentDate();
             else
-                r[ColTermYear] = Money::fromInteger(termYear);
+                r.termYear = termYear;
         }
         lastRow = k;
     }
@@ -231,11 +241,11 @@ DayNumber Calculation::nextPaymentDate() {
 void Calculation::correctFinalPayment(int lastRow) {
     ScheduleRow& last = row(lastRow);
     const ScheduleRow& before = row(lastRow - 1);
-    const Money balanceBefore = lastRow == 1 ? in_.principal : before[ColBalance];
-    last[ColPrincipal] = balanceBefore;
-    last[ColCumulativeInterest] = last[ColInterest] + before[ColCumulativeInterest];
-    last[ColCumulativePrincipal] = last[ColBalance] + last[ColCumulativePrincipal];
-    last[ColBalance] = balanceBefore - last[ColPrincipal];
+    const Money balanceBefore = lastRow == 1 ? in_.principal : before.balance;
+    last.principal = balanceBefore;
+    last.cumulativeInterest = last.interest + before.cumulativeInterest;
+    last.cumulativePrincipal = last.balance + last.cumulativePrincipal;
+    last.balance = balanceBefore - last.principal;
 }
 
 // Replaces the per-payment rows by one row per year; returns the year count.
@@ -247,15 +257,15 @@ int Calculation::foldIntoYears(int lastRow) {
     for (int y = 1; y <= years && !paidOff; ++y) {
         if (y > MaxYearRow)
             throw WrongEntry{};
-        totals[y][ColNumber] = Money::fromInteger(y);
+        totals[y].number = y;
         for (int k = (y - 1) * periodsPerYear + 1; k <= y * periodsPerYear && k <= lastRow; ++k) {
             const ScheduleRow& payment = row(k);
-            totals[y][ColInterest] += payment[ColInterest];
-            totals[y][ColPrincipal] += payment[ColPrincipal];
-            totals[y][ColBalance] = payment[ColBalance];
-            totals[y][ColCumulativeInterest] = payment[ColCumulativeInterest];
-            totals[y][ColCumulativePrincipal] = payment[ColCumulativePrincipal];
-            if (payment[ColBalance] <= Money{}) {
+            totals[y].interest += payment.interest;
+            totals[y].principal += payment.principal;
+            totals[y].balance = payment.balance;
+            totals[y].cumulativeInterest = payment.cumulativeInterest;
+            totals[y].cumulativePrincipal = payment.cumulativePrincipal;
+            if (payment.balance <= Money{}) {
                 paidOff = true;
                 break;
             }
@@ -268,15 +278,25 @@ int Calculation::foldIntoYears(int lastRow) {
         if (in_.showDates) {
             if (!in_.firstPayDate)
                 throw WrongEntry{};
-            r[ColDate] =
-                Money::fromInteger(checkedDate(AddMonths(*in_.firstPayDate, 12 * (y - 1))));
+            r.day = checkedDate(AddMonths(*in_.firstPayDate, 12 * (y - 1)));
         } else {
-            r[ColNumber] = Money::fromInteger(y);
+            r.number = y;
         }
-        for (int c = ColInterest; c <= ColCumulativePrincipal; ++c)
-            r[c] = totals[y][c];
+        r.interest = totals[y].interest;
+        r.principal = totals[y].principal;
+        r.balance = totals[y].balance;
+        r.cumulativeInterest = totals[y].cumulativeInterest;
+        r.cumulativePrincipal = totals[y].cumulativePrincipal;
     }
     return years;
+}
+
+void Calculation::computeTotals(int lastRow) {
+    const ScheduleRow& last = schedule_[lastRow];
+    out_.totalPaid = last.cumulativeInterest + last.cumulativePrincipal;
+    const double savings = baseline_ - out_.totalPaid.toDouble();
+    out_.interestSavings = savings <= 10 ? 0 : savings;
+    out_.stage = CalculationStage::TotalsKnown;
 }
 
 } // namespace

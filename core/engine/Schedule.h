@@ -1,22 +1,21 @@
 #pragma once
-// The amortization engine: from the loan inputs and the two list choices it
-// computes the payment, the schedule (per payment or folded into years), the
-// totals and the interest saved. A pure function of a plain input; a failure
-// is a value in the result that says which message applies and how far the
-// calculation got, so a window can keep exactly what it had shown.
+// The amortization engine: from the loan inputs, the compounding period and
+// the payment frequency it computes the payment, the schedule (per payment
+// or folded into years), the totals and the interest saved. A pure function
+// of a plain input returning numbers only; a failure is a value in the
+// result that says which message applies and how far the calculation got,
+// so a window can keep exactly what it had shown.
 //
-// Library layout: engine/ (this calculation, standard library only),
-// shared/ (formatting and the window-independent presentation), ui/ (the Qt
-// layer), app/ (start-up, settings, windows).
+// Layers: money/ (amounts, rounding, dates) below this engine; format/ and
+// present/ above it turn its numbers into the texts users read.
 
 #include "engine/DayCount.h"
 #include "engine/ExtraPayments.h"
+#include "engine/Frequency.h"
 #include "money/Dates.h"
 #include "money/Money.h"
 
-#include <array>
 #include <optional>
-#include <string>
 #include <vector>
 
 namespace fernmoor {
@@ -24,19 +23,19 @@ namespace fernmoor {
 constexpr int MaxScheduleRow = 2100;
 constexpr int MaxYearRow = 45;
 
-/// Columns of a schedule row.
-enum ScheduleColumn {
-    ColTermYear = 0, ///< year of the term (per-payment tables without dates)
-    ColNumber = 1,   ///< payment number, or year number in yearly tables
-    ColInterest = 2,
-    ColPrincipal = 3,
-    ColBalance = 4,
-    ColCumulativeInterest = 5,
-    ColCumulativePrincipal = 6,
-    ColDate = 7, ///< day number of the payment (or of the year's first payment)
-};
+/// One row of the schedule: a payment, or after a yearly calculation a year.
+struct ScheduleRow {
+    int termYear = 0;  ///< year of the term (per-payment tables without dates)
+    int number = 0;    ///< payment number, or year number in yearly tables
+    DayNumber day = 0; ///< date of the payment (or of the year's first payment)
+    Money interest;
+    Money principal; ///< including an additional payment
+    Money balance;   ///< remaining after the payment (or the year)
+    Money cumulativeInterest;
+    Money cumulativePrincipal;
 
-using ScheduleRow = std::array<Money, 8>;
+    friend bool operator==(const ScheduleRow&, const ScheduleRow&) = default;
+};
 
 enum class TableKind { Yearly = 1, PerPayment = 2 };
 
@@ -44,8 +43,8 @@ struct ScheduleInput {
     Money principal;   ///< the principal amount
     Money ratePercent; ///< annual interest rate in percent
     Money termYears;   ///< term in years, four decimals (months / 12 for a loan)
-    std::string compoundingEntry;
-    std::string frequencyEntry;
+    Compounding compounding = Compounding::Monthly;
+    PaymentFrequency frequency = PaymentFrequency::Monthly;
     DayCount dayCount;
     ExtraPayments extraPayments;
     TableKind tableKind = TableKind::Yearly;
@@ -56,7 +55,7 @@ struct ScheduleInput {
 /// How far a calculation got; each stage's values are valid once reached.
 enum class CalculationStage {
     Started,      ///< nothing computed
-    RatesKnown,   ///< days-in-year and rate factor texts
+    RatesKnown,   ///< the rates and the interest year
     PaymentKnown, ///< payments per year and the payment
     TermKnown,    ///< payments recorded and years to the final payment
     TableReady,   ///< schedule rows, grid rows and row count
@@ -79,13 +78,12 @@ struct ScheduleResult {
 
     // RatesKnown
     double monthlyRate = 0;
-    double periodicRate = 0;
-    std::string daysInYearText; ///< "Normal", the day count, or 365.25
-    std::string rateFactorText; ///< the unrounded periodic rate, "0.########"
+    double periodicRate = 0;         ///< unrounded, per payment period
+    bool normalInterestYear = false; ///< monthly payments: the day count plays no part
+    float daysInYear = 0;            ///< the day count's days (365.25 ... 360)
 
     // PaymentKnown
     int periodsPerYear = 0;
-    std::string paymentsPerYearText; ///< right-aligned in 12 characters
     double payment = 0;
     double monthlyBaselineTotal = 0; ///< what plain monthly payments cost over the term
 

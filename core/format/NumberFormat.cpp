@@ -1,148 +1,273 @@
 #include "format/NumberFormat.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
+#include <memory>
 
 namespace fernmoor {
 
 namespace {
 
-// A decimal number as digit strings: sign, integer digits (no leading
-// zeros, possibly empty) and fraction digits.
-struct Decimal {
+// The digits of a number rounded to the pattern's decimals, written into a
+// buffer the caller owns: `integer` digits (leading zeros allowed) followed
+// by exactly the pattern's `maxFractionDigits` fraction digits.
+struct Digits {
     bool negative = false;
-    std::string integer;
-    std::string fraction;
+    const char* integer = nullptr;
+    int integerCount = 0;
+    const char* fraction = nullptr;
+    int fractionCount = 0;
 };
 
-Decimal decimalOf(double value) {
-    std::array<char, 400> buffer{};
-    auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                   std::chars_format::fixed);
-    std::string_view text(buffer.data(), ec == std::errc() ? end - buffer.data() : 0);
-    Decimal d;
-    if (!text.empty() && text.front() == '-') {
-        d.negative = true;
-        text.remove_prefix(1);
+// Lays the rounded digits out as the pattern says, into one string.
+std::string layout(const Digits& d, const DisplayPattern& p) {
+    int fractionCount = d.fractionCount;
+    while (fractionCount > p.minFractionDigits && d.fraction[fractionCount - 1] == '0')
+        --fractionCount;
+    const char* integer = d.integer;
+    int integerCount = d.integerCount;
+    while (integerCount > 0 && *integer == '0') {
+        ++integer;
+        --integerCount;
     }
-    auto point = text.find('.');
-    d.integer = std::string(text.substr(0, point));
-    if (point != std::string_view::npos)
-        d.fraction = std::string(text.substr(point + 1));
-    return d;
+    bool isZero = integerCount == 0;
+    for (int i = 0; i < fractionCount && isZero; ++i)
+        isZero = d.fraction[i] == '0';
+
+    const int padding = std::max(0, p.minIntegerDigits - integerCount);
+    const int shownInteger = integerCount + padding;
+    const int commas = p.grouping && shownInteger > 0 ? (shownInteger - 1) / 3 : 0;
+    const bool sign = d.negative && !isZero;
+    const bool point = p.hasPoint && fractionCount > 0;
+    std::string out(static_cast<std::size_t>(sign + shownInteger + commas + point + fractionCount),
+                    '0');
+    char* o = out.data();
+    if (sign)
+        *o++ = '-';
+    for (int i = 0; i < shownInteger; ++i) {
+        if (i > 0 && commas && (shownInteger - i) % 3 == 0)
+            *o++ = ',';
+        *o++ = i < padding ? '0' : integer[i - padding];
+    }
+    if (point) {
+        *o++ = '.';
+        std::memcpy(o, d.fraction, static_cast<std::size_t>(fractionCount));
+    }
+    return out;
 }
 
-Decimal decimalOf(Money value) {
-    std::string text = value.toExactString();
-    Decimal d;
-    if (text.front() == '-') {
-        d.negative = true;
-        text.erase(0, 1);
-    }
-    auto point = text.find('.');
-    d.integer = text.substr(0, point);
-    d.fraction = text.substr(point + 1);
-    return d;
-}
-
-struct Pattern {
-    int minIntegerDigits = 0; // "0" places before the point
-    bool grouping = false;    // a comma among the integer places
-    bool hasPoint = false;
-    int minFractionDigits = 0; // "0" places after the point
-    int maxFractionDigits = 0; // all places after the point
-};
-
-Pattern parsePattern(std::string_view pattern) {
-    Pattern p;
-    auto point = pattern.find('.');
-    for (char c : pattern.substr(0, point)) {
-        if (c == '0')
-            ++p.minIntegerDigits;
-        else if (c == ',')
-            p.grouping = true;
-    }
-    if (point != std::string_view::npos) {
-        p.hasPoint = true;
-        for (char c : pattern.substr(point + 1)) {
-            if (c == '0' || c == '#') {
-                ++p.maxFractionDigits;
-                if (c == '0')
-                    p.minFractionDigits = p.maxFractionDigits;
-            }
-        }
-    }
-    return p;
-}
-
-// Adds one unit in the last place of a digit string; returns the carry.
-bool incrementDigits(std::string& digits) {
-    for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
-        if (*it == '9') {
-            *it = '0';
+// Adds one unit in the last place of `count` digits; returns the carry.
+bool incrementDigits(char* digits, int count) {
+    for (int i = count - 1; i >= 0; --i) {
+        if (digits[i] == '9') {
+            digits[i] = '0';
         } else {
-            ++*it;
+            ++digits[i];
             return false;
         }
     }
     return true;
 }
 
-// Rounds to `places` fraction digits, half away from zero.
-void roundTo(Decimal& d, int places) {
-    if (static_cast<int>(d.fraction.size()) <= places) {
-        d.fraction.append(places - d.fraction.size(), '0');
+// A decimal text such as "-12.345" (the shortest text of a double) rounded
+// to the pattern's places, half away from zero, and laid out.
+std::string formatDecimalText(std::string_view text, const DisplayPattern& p) {
+    Digits d;
+    if (!text.empty() && text.front() == '-') {
+        d.negative = true;
+        text.remove_prefix(1);
+    }
+    const auto pointAt = text.find('.');
+    const std::string_view integer = text.substr(0, pointAt);
+    const std::string_view fraction =
+        pointAt == std::string_view::npos ? std::string_view{} : text.substr(pointAt + 1);
+    const int places = p.maxFractionDigits;
+
+    // A spare leading zero takes the carry of rounding up.
+    const std::size_t size = 1 + integer.size() + static_cast<std::size_t>(places);
+    std::array<char, 512> local;
+    std::unique_ptr<char[]> large;
+    char* buffer = size <= local.size() ? local.data() : (large.reset(new char[size]), large.get());
+    buffer[0] = '0';
+    std::copy(integer.begin(), integer.end(), buffer + 1);
+    char* fractionDigits = buffer + 1 + integer.size();
+    const std::size_t kept = std::min(fraction.size(), static_cast<std::size_t>(places));
+    std::copy_n(fraction.begin(), kept, fractionDigits);
+    std::fill_n(fractionDigits + kept, static_cast<std::size_t>(places) - kept, '0');
+    if (fraction.size() > kept && fraction[kept] >= '5')
+        incrementDigits(buffer, static_cast<int>(size));
+
+    d.integer = buffer;
+    d.integerCount = static_cast<int>(1 + integer.size());
+    d.fraction = fractionDigits;
+    d.fractionCount = places;
+    return layout(d, p);
+}
+
+// 10^0 .. 10^19: every power of ten a 64-bit count can reach.
+constexpr auto PowersOfTen = [] {
+    std::array<std::uint64_t, 20> powers{};
+    std::uint64_t power = 1;
+    for (auto& p : powers) {
+        p = power;
+        power *= 10;
+    }
+    return powers;
+}();
+
+// "000" .. "999", three characters each.
+constexpr auto ThreeDigits = [] {
+    std::array<char, 3000> digits{};
+    for (int i = 0; i < 1000; ++i) {
+        digits[3 * i] = static_cast<char>('0' + i / 100);
+        digits[3 * i + 1] = static_cast<char>('0' + i / 10 % 10);
+        digits[3 * i + 2] = static_cast<char>('0' + i % 10);
+    }
+    return digits;
+}();
+
+// The exact decimal text of a count of 10^-decimals units ("-12.3400").
+std::string exactText(std::int64_t value, int decimals) {
+    const std::uint64_t magnitude =
+        value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+    std::string digits = std::to_string(magnitude);
+    const auto places = static_cast<std::size_t>(decimals);
+    if (places > 0) {
+        if (digits.size() <= places)
+            digits.insert(0, places + 1 - digits.size(), '0');
+        digits.insert(digits.size() - places, 1, '.');
+    }
+    return value < 0 ? "-" + digits : digits;
+}
+
+// A whole count of 10^-decimals units (decimals 0..4) rounded to the
+// pattern's places, half away from zero, and written from the right into
+// `out`: no temporaries on the way.
+void formatScaled(std::string& out, std::int64_t value, int decimals, const DisplayPattern& p) {
+    const int places = p.maxFractionDigits;
+    constexpr int Room = 96;
+    if (places + p.minIntegerDigits > Room / 2) { // an unusually long pattern
+        out = formatDecimalText(exactText(value, decimals), p);
         return;
     }
-    bool up = d.fraction[places] >= '5';
-    d.fraction.resize(places);
-    if (up && incrementDigits(d.fraction)) {
-        if (d.integer.empty())
-            d.integer = "0";
-        if (incrementDigits(d.integer))
-            d.integer.insert(0, "1");
+    // Constant divisors, so that no division instruction is needed.
+    switch (places < decimals ? decimals - places : 0) {
+    case 1:
+        value = DivideRoundHalfAway(value, 10);
+        break;
+    case 2:
+        value = DivideRoundHalfAway(value, 100);
+        break;
+    case 3:
+        value = DivideRoundHalfAway(value, 1000);
+        break;
+    case 4:
+        value = DivideRoundHalfAway(value, 10000);
+        break;
     }
-}
+    decimals = std::min(decimals, places);
+    const std::uint64_t magnitude =
+        value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
 
-std::string groupThousands(const std::string& digits) {
-    std::string out;
-    int count = static_cast<int>(digits.size());
-    for (int i = 0; i < count; ++i) {
-        if (i > 0 && (count - i) % 3 == 0)
-            out += ',';
-        out += digits[i];
+    // The value's decimals, then zeros, make the fraction's places; its
+    // trailing zeros go down to the pattern's minimum.
+    std::uint64_t whole = magnitude;
+    std::uint32_t fraction = 0;
+    switch (decimals) {
+    case 1:
+        fraction = static_cast<std::uint32_t>(magnitude % 10);
+        whole = magnitude / 10;
+        break;
+    case 2:
+        fraction = static_cast<std::uint32_t>(magnitude % 100);
+        whole = magnitude / 100;
+        break;
+    case 3:
+        fraction = static_cast<std::uint32_t>(magnitude % 1000);
+        whole = magnitude / 1000;
+        break;
+    case 4:
+        fraction = static_cast<std::uint32_t>(magnitude % 10000);
+        whole = magnitude / 10000;
+        break;
     }
-    return out;
-}
+    int shownFraction = places;
+    int fractionDigits = decimals; // the value's fraction digits left after trimming
+    while (shownFraction > p.minFractionDigits) {
+        if (shownFraction > decimals) {
+            --shownFraction; // a zero beyond the value's decimals
+        } else if (fraction % 10 == 0) {
+            fraction /= 10;
+            --fractionDigits;
+            --shownFraction;
+        } else {
+            break;
+        }
+    }
+    int integerDigits = 0;
+    while (integerDigits < 20 && whole >= PowersOfTen[integerDigits])
+        ++integerDigits;
+    const int shownInteger = std::max(integerDigits, p.minIntegerDigits);
+    const int commas = p.grouping && shownInteger > 0 ? (shownInteger - 1) / 3 : 0;
+    const bool sign = value < 0 && magnitude != 0;
+    const bool point = p.hasPoint && shownFraction > 0;
 
-std::string format(Decimal d, std::string_view patternText) {
-    Pattern p = parsePattern(patternText);
-    roundTo(d, p.maxFractionDigits);
-    while (static_cast<int>(d.fraction.size()) > p.minFractionDigits && d.fraction.back() == '0')
-        d.fraction.pop_back();
-    auto firstNonZero = d.integer.find_first_not_of('0');
-    d.integer = firstNonZero == std::string::npos ? "" : d.integer.substr(firstNonZero);
-    if (static_cast<int>(d.integer.size()) < p.minIntegerDigits)
-        d.integer.insert(0, p.minIntegerDigits - d.integer.size(), '0');
-
-    bool isZero = d.integer.find_first_not_of('0') == std::string::npos &&
-                  d.fraction.find_first_not_of('0') == std::string::npos;
-    std::string out = (d.negative && !isZero) ? "-" : "";
-    out += p.grouping ? groupThousands(d.integer) : d.integer;
-    if (p.hasPoint && !d.fraction.empty())
-        out += "." + d.fraction;
-    return out;
+    // Written straight into the result, from the right, three digits at a time.
+    out.resize(static_cast<std::size_t>(sign + shownInteger + commas + point + shownFraction));
+    char* o = out.data() + out.size();
+    if (point) {
+        for (int i = shownFraction; i > fractionDigits; --i)
+            *--o = '0';
+        for (int i = 0; i < fractionDigits; ++i, fraction /= 10)
+            *--o = static_cast<char>('0' + fraction % 10);
+        *--o = '.';
+    }
+    for (int left = shownInteger; left > 0;) {
+        const char* group = &ThreeDigits[whole % 1000 * 3];
+        whole /= 1000;
+        for (int i = 2; i >= 0 && left > 0; --i, --left)
+            *--o = group[i];
+        if (left > 0 && commas)
+            *--o = ',';
+    }
+    if (sign)
+        *--o = '-';
 }
 
 } // namespace
 
+std::string FormatNumber(double value, const DisplayPattern& pattern) {
+    std::array<char, 400> buffer{};
+    auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                   std::chars_format::fixed);
+    return formatDecimalText({buffer.data(), ec == std::errc() ? end : buffer.data()}, pattern);
+}
+
+std::string FormatNumber(Money value, const DisplayPattern& pattern) {
+    std::string out;
+    formatScaled(out, value.units(), 4, pattern);
+    return out;
+}
+
+void FormatNumberInto(std::string& out, Money value, const DisplayPattern& pattern) {
+    formatScaled(out, value.units(), 4, pattern);
+}
+
 std::string FormatNumber(double value, std::string_view pattern) {
-    return format(decimalOf(value), pattern);
+    return FormatNumber(value, DisplayPattern(pattern));
 }
 
 std::string FormatNumber(Money value, std::string_view pattern) {
-    return format(decimalOf(value), pattern);
+    return FormatNumber(value, DisplayPattern(pattern));
+}
+
+std::string FormatInteger(std::int64_t value, const DisplayPattern& pattern) {
+    std::string out;
+    formatScaled(out, value, 0, pattern);
+    return out;
 }
 
 std::string PlainNumberText(double value) {
@@ -179,28 +304,11 @@ double TextToNumber(std::string_view text) {
         digits.remove_prefix(1);
     double value = 0;
     auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    // Out of range either way: a number below 1 underflows to 0, a larger one
+    // overflows to infinity.
     if (ec == std::errc::result_out_of_range)
-        value = HUGE_VAL;
+        value = digits.find_first_not_of('0') == digits.find('.') ? 0 : HUGE_VAL;
     return negative ? -value : value;
-}
-
-double RoundHalfEven(double value) {
-    double whole = std::floor(value);
-    double fraction = value - whole;
-    if (fraction > 0.5)
-        return whole + 1;
-    if (fraction < 0.5)
-        return whole;
-    return std::fmod(whole, 2.0) == 0 ? whole : whole + 1;
-}
-
-std::optional<std::int16_t> ToInt16(double value) {
-    if (std::isnan(value))
-        return std::nullopt;
-    double rounded = RoundHalfEven(value);
-    if (rounded < INT16_MIN || rounded > INT16_MAX)
-        return std::nullopt;
-    return static_cast<std::int16_t>(rounded);
 }
 
 } // namespace fernmoor

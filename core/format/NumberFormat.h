@@ -1,9 +1,11 @@
 #pragma once
 // Number <-> text conversions every window and report shares: display
 // patterns such as "###,,###.00", the plain number text of labels, the
-// leading-number reading of typed values and the 16-bit integer rounding.
+// leading-number reading of typed values. The integer roundings come with
+// money/Rounding.h.
 
 #include "money/Money.h"
+#include "money/Rounding.h"
 
 #include <cstdint>
 #include <optional>
@@ -12,14 +14,50 @@
 
 namespace fernmoor {
 
-/// Formats `value` with a display pattern: "#" a digit shown only when
-/// significant, "0" a digit always shown, a comma among the integer digits
-/// turns on thousands grouping (a doubled comma acts as one), "." the decimal
-/// point. The value is rounded to the decimals shown, half away from zero, on
-/// its exact decimal value; a double is taken by its shortest round-trip text.
-/// A zero integer part with "#" digits prints nothing: 0 with "###.00" is ".00".
+/// A display pattern, read once: "#" a digit shown only when significant,
+/// "0" a digit always shown, a comma among the integer digits turns on
+/// thousands grouping (a doubled comma acts as one), "." the decimal point.
+class DisplayPattern {
+public:
+    constexpr explicit DisplayPattern(std::string_view pattern) {
+        const auto point = pattern.find('.');
+        for (char c : pattern.substr(0, point)) {
+            if (c == '0')
+                ++minIntegerDigits;
+            else if (c == ',')
+                grouping = true;
+        }
+        if (point == std::string_view::npos)
+            return;
+        hasPoint = true;
+        for (char c : pattern.substr(point + 1)) {
+            if (c == '0' || c == '#') {
+                ++maxFractionDigits;
+                if (c == '0')
+                    minFractionDigits = maxFractionDigits;
+            }
+        }
+    }
+
+    int minIntegerDigits = 0; ///< "0" places before the point
+    bool grouping = false;    ///< a comma among the integer places
+    bool hasPoint = false;
+    int minFractionDigits = 0; ///< "0" places after the point
+    int maxFractionDigits = 0; ///< all places after the point
+};
+
+/// Formats `value` with a display pattern. The value is rounded to the
+/// decimals shown, half away from zero, on its exact decimal value; a double
+/// is taken by its shortest round-trip text. A zero integer part with "#"
+/// digits prints nothing: 0 with "###.00" is ".00".
+std::string FormatNumber(double value, const DisplayPattern& pattern);
+std::string FormatNumber(Money value, const DisplayPattern& pattern);
 std::string FormatNumber(double value, std::string_view pattern);
 std::string FormatNumber(Money value, std::string_view pattern);
+/// As FormatNumber, written over `out`: no temporary for a table's cells.
+void FormatNumberInto(std::string& out, Money value, const DisplayPattern& pattern);
+/// A whole number with a display pattern, as FormatNumber formats it.
+std::string FormatInteger(std::int64_t value, const DisplayPattern& pattern);
 
 /// The standard number-to-text conversion of labels: a blank in front of a
 /// number that is not negative (" 5", "-5").
@@ -28,13 +66,8 @@ std::string PlainNumberText(double value);
 /// The value of the leading number in `text`: blanks anywhere are skipped, an
 /// optional sign, digits and one decimal point are read, and anything else
 /// (a letter, a currency symbol, a thousands separator) ends the number.
-/// 0 when the text does not start with a number.
+/// 0 when the text does not start with a number; a number too small for a
+/// double reads as 0, one too large as infinity.
 double TextToNumber(std::string_view text);
-
-/// Nearest 16-bit integer, halves to even; nothing when out of range or NaN.
-std::optional<std::int16_t> ToInt16(double value);
-
-/// Nearest integer, halves to even (the 16-bit conversion without its range).
-double RoundHalfEven(double value);
 
 } // namespace fernmoor

@@ -1,5 +1,7 @@
 #include "format/TextAlign.h"
 
+#include <algorithm>
+
 namespace fernmoor {
 
 namespace {
@@ -34,6 +36,21 @@ std::string RightAlign(std::string_view text, int width) {
     if (length >= width)
         return std::string(text.substr(0, prefixBytes(text, width)));
     return std::string(width - length, ' ') + std::string(text);
+}
+
+std::string RightAlignFigure(std::string_view figure, int width) {
+    const int length = CharacterCount(figure);
+    std::string out;
+    out.reserve(figure.size() + (length < width ? width - length : 0));
+    if (length < width)
+        out.append(width - length, ' ');
+    out.append(figure);
+    return out;
+}
+
+int FigureStartColumn(int column, int width, std::string_view figure) {
+    const int rightEdge = column + std::max(width, 0) - 1;
+    return std::max(1, rightEdge - CharacterCount(figure) + 1);
 }
 
 } // namespace fernmoor

@@ -1,5 +1,6 @@
 #include "money/Dates.h"
 
+#include <array>
 #include <chrono>
 #include <cstdio>
 
@@ -12,6 +13,21 @@ namespace {
 bool inSupportedRange(const year_month_day& ymd) {
     return ymd.year() >= year(1) && ymd.year() <= year(9999);
 }
+
+// The supported years 1..9999 as day numbers, so that adding days needs no
+// calendar conversion to check the range.
+constexpr std::int64_t FirstSupportedDay = sys_days(year(1) / 1 / 1).time_since_epoch().count();
+constexpr std::int64_t LastSupportedDay = sys_days(year(9999) / 12 / 31).time_since_epoch().count();
+
+// "00" .. "99", two characters each.
+constexpr auto TwoDigits = [] {
+    std::array<char, 200> digits{};
+    for (int i = 0; i < 100; ++i) {
+        digits[2 * i] = static_cast<char>('0' + i / 10);
+        digits[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return digits;
+}();
 
 } // namespace
 
@@ -42,20 +58,27 @@ std::optional<DayNumber> AddMonths(DayNumber dayNumber, int monthCount) {
 }
 
 std::optional<DayNumber> AddDays(DayNumber dayNumber, int dayCount) {
-    std::int64_t result = static_cast<std::int64_t>(dayNumber) + dayCount;
-    if (result < INT32_MIN || result > INT32_MAX)
-        return std::nullopt;
-    year_month_day ymd{sys_days(days(result))};
-    if (!inSupportedRange(ymd))
+    const std::int64_t result = static_cast<std::int64_t>(dayNumber) + dayCount;
+    if (result < FirstSupportedDay || result > LastSupportedDay)
         return std::nullopt;
     return static_cast<DayNumber>(result);
 }
 
 std::string IsoDateText(DayNumber dayNumber) {
-    CalendarDate d = CalendarDateOf(dayNumber);
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d", d.year, d.month, d.day);
-    return buffer;
+    const CalendarDate d = CalendarDateOf(dayNumber);
+    if (d.year < 0 || d.year > 9999) { // outside the supported years: as printf writes it
+        char buffer[32];
+        std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d", d.year, d.month, d.day);
+        return buffer;
+    }
+    auto pair = [](int value) { return &TwoDigits[2 * value]; };
+    const char* century = pair(d.year / 100);
+    const char* year = pair(d.year % 100);
+    const char* month = pair(d.month);
+    const char* day = pair(d.day);
+    const char text[10] = {century[0], century[1], year[0], year[1], '-',
+                           month[0],   month[1],   '-',     day[0],  day[1]};
+    return std::string(text, sizeof text);
 }
 
 std::optional<DayNumber> ParseIsoDate(std::string_view text) {

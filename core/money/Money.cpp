@@ -68,7 +68,7 @@ std::optional<Money> Money::tryFromDouble(double x) {
     return Money(units);
 }
 
-Money Money::fromDouble(double x) {
+Money Money::fromDoubleExact(double x) {
     if (auto m = tryFromDouble(x))
         return *m;
     throw MoneyOverflow();

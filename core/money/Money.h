@@ -32,7 +32,25 @@ public:
     /// nothing when `x` is not finite or out of range.
     static std::optional<Money> tryFromDouble(double x);
     /// As tryFromDouble, throwing MoneyOverflow instead of returning nothing.
-    static Money fromDouble(double x);
+    /// Inline: most values are decided from the rounded product alone.
+    static Money fromDouble(double x) {
+        // Below 2^40 ten-thousandths the product x * 10000 is off the exact
+        // one by at most 2^-13; a fraction clear of one half by more than
+        // that rounds alike, so only near-ties take the exact path.
+        constexpr double FastLimit = 1099511627776.0; // 2^40
+        constexpr double TieMargin = 1.0 / 2048;
+        const double scaled = x * static_cast<double>(Scale);
+        if (scaled > -FastLimit && scaled < FastLimit) {
+            std::int64_t whole = static_cast<std::int64_t>(scaled); // toward zero
+            whole -= scaled < static_cast<double>(whole) ? 1 : 0;   // floor
+            const double aboveHalf = scaled - static_cast<double>(whole) - 0.5;
+            if (aboveHalf > TieMargin)
+                return Money(whole + 1);
+            if (aboveHalf < -TieMargin)
+                return Money(whole);
+        }
+        return fromDoubleExact(x);
+    }
 
     constexpr std::int64_t units() const { return units_; }
     double toDouble() const;
@@ -53,6 +71,7 @@ public:
 
 private:
     constexpr explicit Money(std::int64_t units) : units_(units) {}
+    static Money fromDoubleExact(double x);
     std::int64_t units_ = 0;
 };
 

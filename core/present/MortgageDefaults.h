@@ -3,7 +3,6 @@
 // over 25 years, monthly compounding and payments, 365 days, no additional
 // payments. The command-line tool starts from them too.
 
-#include "engine/Frequency.h"
 #include "engine/Schedule.h"
 
 namespace fernmoor {
@@ -14,8 +13,8 @@ inline ScheduleInput DefaultMortgageInput() {
     in.principal = Money::fromInteger(100000);
     in.ratePercent = Money::fromUnits(101250);
     in.termYears = Money::fromInteger(25);
-    in.compoundingEntry = std::string(CompoundingEntries[0]);
-    in.frequencyEntry = std::string(FrequencyEntries[0]);
+    in.compounding = Compounding::Monthly;
+    in.frequency = PaymentFrequency::Monthly;
     in.dayCount = DayCountRow(NormalDayCountIndex);
     in.tableKind = TableKind::PerPayment;
     return in;

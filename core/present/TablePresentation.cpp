@@ -2,38 +2,38 @@
 
 #include "format/NumberFormat.h"
 #include "format/TextAlign.h"
+#include "present/ModelTexts.h"
 
 namespace fernmoor {
 
 namespace {
 
-constexpr const char* AmountPattern = "####,,###.00";
-constexpr const char* TotalPattern = "###,,###.00";
-
-DayNumber dayOf(Money cell) {
-    return static_cast<DayNumber>(cell.units() / Money::Scale);
-}
+constexpr DisplayPattern AmountPattern{"####,,###.00"};
+constexpr DisplayPattern TotalPattern{"###,,###.00"};
+constexpr DisplayPattern NumberPattern{"####"};
+constexpr DisplayPattern YearPattern{"###"};
 
 // Years that hold a listed amount: every started year counts.
 int startedYears(float termInYears) {
     return ToInt16(static_cast<double>(termInYears) + 0.49).value_or(0);
 }
 
-GridLine tableLine(const ScheduleRow& row, const ScheduleInput& input,
+// Fills a grid line in place, so that each cell is built once.
+void fillTableLine(GridLine& line, const ScheduleRow& row, const ScheduleInput& input,
                    const PresentationOptions& options) {
-    GridLine line;
     if (input.showDates) {
-        DayNumber day = dayOf(row[ColDate]);
-        line[0] = options.dateText ? options.dateText(day) : IsoDateText(day);
+        line[0] = options.dateText ? options.dateText(row.day) : IsoDateText(row.day);
     } else if (input.tableKind == TableKind::Yearly) {
-        line[0] = RightAlign(FormatNumber(row[ColNumber], "####"), 4);
+        line[0] = RightAlignFigure(FormatInteger(row.number, NumberPattern), 4);
     } else {
-        line[0] = RightAlign(FormatNumber(row[ColNumber], "####"), 4) +
-                  RightAlign(FormatNumber(row[ColTermYear], "###"), 8);
+        line[0] = RightAlignFigure(FormatInteger(row.number, NumberPattern), 4);
+        line[0] += RightAlignFigure(FormatInteger(row.termYear, YearPattern), 8);
     }
-    for (int c = 1; c <= 5; ++c)
-        line[c] = FormatNumber(row[ColInterest + c - 1], AmountPattern);
-    return line;
+    FormatNumberInto(line[1], row.interest, AmountPattern);
+    FormatNumberInto(line[2], row.principal, AmountPattern);
+    FormatNumberInto(line[3], row.balance, AmountPattern);
+    FormatNumberInto(line[4], row.cumulativeInterest, AmountPattern);
+    FormatNumberInto(line[5], row.cumulativePrincipal, AmountPattern);
 }
 
 void listExtraPayments(TablePresentation& out, const ScheduleResult& result,
@@ -48,11 +48,12 @@ void listExtraPayments(TablePresentation& out, const ScheduleResult& result,
         const Money amount = extras.amount(y);
         if (amount == Money{})
             continue;
-        const std::string year = RightAlign(FormatNumber(double(extras.yearNumber(y)), "###"), 3);
+        const std::string year =
+            RightAlignFigure(FormatInteger(extras.yearNumber(y), YearPattern), 3);
         const std::string formatted = FormatNumber(amount, TotalPattern);
         out.extraListing.push_back({gridRow, {"Year  " + year, "", formatted, "", "", ""}});
         out.extraReportText +=
-            " Year   " + year + std::string(10, ' ') + RightAlign(formatted, 12) + "\r\n";
+            " Year   " + year + std::string(10, ' ') + RightAlignFigure(formatted, 12) + "\r\n";
         ++gridRow;
         if (++out.extraLineCount == result.appliedExtraCount)
             break;
@@ -76,17 +77,18 @@ TablePresentation PresentSchedule(const ScheduleResult& result, const ScheduleIn
     TablePresentation out;
     const std::string& symbol = options.currencySymbol;
     if (result.reached(CalculationStage::RatesKnown)) {
-        out.cells.InDays = result.daysInYearText;
-        out.cells.PeriodicR = result.rateFactorText;
+        out.cells.InDays = DaysInYearText(result.normalInterestYear, result.daysInYear);
+        out.cells.PeriodicR = RateFactorText(result.periodicRate);
     }
     if (result.reached(CalculationStage::PaymentKnown)) {
-        out.cells.NumPmtsYear = result.paymentsPerYearText;
-        out.cells.InMonthPI = RightAlign(symbol + FormatNumber(result.payment, TotalPattern), 12);
+        out.cells.NumPmtsYear = PaymentsPerYearText(result.periodsPerYear);
+        out.cells.InMonthPI =
+            RightAlignFigure(symbol + FormatNumber(result.payment, TotalPattern), 12);
     }
     if (result.reached(CalculationStage::TermKnown)) {
         double years = static_cast<double>(result.paymentsRecorded) / result.periodsPerYear;
         double shown = options.termUnit == TermUnit::Months ? years * 12 : years;
-        out.cells.EndMortYear = RightAlign(FormatNumber(shown, "###.00"), 12);
+        out.cells.EndMortYear = RightAlignFigure(FormatNumber(shown, "###.00"), 12);
     }
     if (!result.reached(CalculationStage::TableReady))
         return out;
@@ -97,19 +99,21 @@ TablePresentation PresentSchedule(const ScheduleResult& result, const ScheduleIn
     if (options.extraPaymentCount > 0)
         out.gridRowCount += options.extraPaymentCount + 4;
     out.gridRowCount = std::max(out.gridRowCount, 23);
-    out.rows.reserve(result.gridRows);
+    out.rows.resize(static_cast<std::size_t>(result.gridRows));
     for (int k = 1; k <= result.gridRows; ++k)
-        out.rows.push_back(tableLine(result.schedule[k], input, options));
+        fillTableLine(out.rows[k - 1], result.schedule[k], input, options);
 
     if (!result.reached(CalculationStage::TotalsKnown))
         return out;
     const ScheduleRow& last = result.schedule[result.gridRows];
     out.totalRow = {result.gridRows + 2,
-                    {"Total:", "", "", symbol + FormatNumber(last[ColBalance], AmountPattern),
-                     symbol + FormatNumber(last[ColCumulativeInterest], AmountPattern),
-                     symbol + FormatNumber(last[ColCumulativePrincipal], AmountPattern)}};
-    out.cells.AllPayments = RightAlign(symbol + FormatNumber(result.totalPaid, TotalPattern), 12);
-    out.cells.TotSavd = RightAlign(symbol + FormatNumber(result.interestSavings, TotalPattern), 12);
+                    {"Total:", "", "", symbol + FormatNumber(last.balance, AmountPattern),
+                     symbol + FormatNumber(last.cumulativeInterest, AmountPattern),
+                     symbol + FormatNumber(last.cumulativePrincipal, AmountPattern)}};
+    out.cells.AllPayments =
+        RightAlignFigure(symbol + FormatNumber(result.totalPaid, TotalPattern), 12);
+    out.cells.TotSavd =
+        RightAlignFigure(symbol + FormatNumber(result.interestSavings, TotalPattern), 12);
     if (options.extraPaymentCount > 0)
         listExtraPayments(out, result, input.extraPayments);
     return out;

@@ -70,6 +70,10 @@ TEST(TableTool, FailedCalculationPrintsTheMessageAndWhatWasShown) {
     ToolRun tooLong = run({"--years", "41", "--format", "json"});
     EXPECT_EQ(tooLong.code, 1);
     EXPECT_EQ(tooLong.out, "{\"error\": \"Wrong entry, 40 Years limit.\", \"results\": {}}\n");
+    ToolRun neverRepaid = run({"--rate", "50", "--years", "40", "--format", "csv"});
+    EXPECT_EQ(neverRepaid.code, 1);
+    EXPECT_TRUE(neverRepaid.out.empty());
+    EXPECT_EQ(neverRepaid.err, "Wrong entry, try again\n");
     ToolRun text = run({"--principal", "0"});
     EXPECT_EQ(text.code, 1);
     EXPECT_TRUE(contains(text.out, "Wrong entry, try again"));
@@ -91,6 +95,20 @@ TEST(TableTool, BadArgumentsGetTheUsageAndExitTwo) {
         {"--bogus"},
         {"stray"},
         {"--principal", "1e400"},
+        // An option without a value refuses one.
+        {"--annual=no"},
+        {"--annual=yes"},
+        {"--annual="},
+        {"--help=1"},
+        // A single-value option is given once.
+        {"--principal", "1", "--principal", "2"},
+        {"--rate=5", "--rate", "6"},
+        {"--compounding", "annual", "--compounding", "annual"},
+        {"--frequency", "1week", "--frequency=2weeks"},
+        {"--days", "360", "--days", "365"},
+        {"--first-date", "2023-01-01", "--first-date", "2024-01-01"},
+        {"--format", "csv", "--format", "json"},
+        {"--months", "5", "--months", "6"},
     };
     for (const auto& arguments : bad) {
         ToolRun r = run(arguments);
@@ -99,7 +117,33 @@ TEST(TableTool, BadArgumentsGetTheUsageAndExitTwo) {
         EXPECT_TRUE(r.out.empty());
     }
     EXPECT_TRUE(contains(run({"--extra", "26=100"}).err, " Year number does not exist."));
+    EXPECT_TRUE(contains(run({"--annual=no"}).err, "--annual takes no value"));
+    EXPECT_TRUE(
+        contains(run({"--rate", "5", "--rate", "6"}).err, "--rate is given more than once"));
     EXPECT_EQ(run({"--help"}).code, 0);
+}
+
+TEST(TableTool, RepeatableArgumentsAndNumbersTooSmallForADouble) {
+    const std::string tiny = "0." + std::string(400, '0') + "1";
+    struct Case {
+        std::vector<std::string> arguments;
+        int code;
+        const char* part; ///< expected in the output
+    };
+    const std::vector<Case> cases = {
+        {{"--extra", "3=10000", "--extra", "5=2000.50", "--format", "json"},
+         0,
+         "\"applied_extra_count\": 2,"},
+        {{"--annual", "--annual", "--format", "json"}, 0, "\"row_count\": 25,"},
+        // Reads as 0, like a typed zero, not as an amount out of range.
+        {{"--rate", tiny, "--format", "json"}, 1, "\"error\": \"Wrong entry, try again\""},
+        {{"--extra", "3=" + tiny, "--format", "json"}, 0, "\"applied_extra_count\": 0,"},
+    };
+    for (const Case& c : cases) {
+        ToolRun r = run(c.arguments);
+        EXPECT_EQ(r.code, c.code) << c.arguments[0] << " " << r.err;
+        EXPECT_TRUE(contains(r.out, c.part)) << c.arguments[0] << ": " << c.part;
+    }
 }
 
 TEST(TableTool, CsvIsPlainNumbers) {
@@ -125,6 +169,14 @@ TEST(TableTool, TextListsResultsTableTotalsAndAdditionalPayments) {
     EXPECT_TRUE(contains(r.out, " Payment  Year"));
     EXPECT_TRUE(contains(r.out, "Total:"));
     EXPECT_TRUE(contains(r.out, "Additional  Payments     Applied\n\n Year     2"));
+}
+
+TEST(TableTool, LargeTotalsAreWhole) {
+    ToolRun r = run({"--principal", "500000", "--rate", "6", "--years", "40"});
+    ASSERT_EQ(r.code, 0);
+    EXPECT_TRUE(contains(r.out, "Total paid  $1,320,511.86\n"));
+    ToolRun json = run({"--principal", "500000", "--rate", "6", "--years", "40", "--format=json"});
+    EXPECT_TRUE(contains(json.out, "\"AllPayments\": \"$1,320,511.86\""));
 }
 
 } // namespace

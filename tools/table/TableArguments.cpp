@@ -1,11 +1,13 @@
 #include "tools/table/TableArguments.h"
 
-#include "engine/Frequency.h"
 #include "format/NumberFormat.h"
+#include "present/ListEntries.h"
 #include "present/MortgageDefaults.h"
 
+#include <algorithm>
 #include <charconv>
 #include <map>
+#include <set>
 
 namespace fernmoor {
 
@@ -44,11 +46,6 @@ std::optional<Money> strictMoney(const std::string& text) {
     return value ? Money::tryFromDouble(*value) : std::nullopt;
 }
 
-const std::map<std::string, int> CompoundingNames{
-    {"monthly", 0}, {"bimonthly", 1}, {"quarterly", 2}, {"semiannual", 3}, {"annual", 4}};
-const std::map<std::string, int> FrequencyNames{{"monthly", 0},      {"semimonthly", 1},
-                                                {"2weeks", 2},       {"1week", 3},
-                                                {"biweekly-acc", 4}, {"weekly-acc", 5}};
 const std::map<std::string, int> DayCountNames{{"365.25", 0}, {"365", 1}, {"364", 2}, {"363", 3},
                                                {"362", 4},    {"361", 5}, {"360", 6}};
 const std::map<std::string, OutputFormat> FormatNames{
@@ -59,120 +56,171 @@ struct ExtraArgument {
     Money amount;
 };
 
-} // namespace
+// One argument split into its option name and a value written as --name=value.
+struct Option {
+    std::string name;
+    std::optional<std::string> inlineValue;
+};
 
-ParsedArguments ParseTableArguments(const std::vector<std::string>& arguments) {
-    TableRequest request;
-    request.input = DefaultMortgageInput();
-    ScheduleInput& in = request.input;
+Option splitOption(const std::string& argument) {
+    if (auto eq = argument.find('='); argument.rfind("--", 0) == 0 && eq != std::string::npos)
+        return {argument.substr(0, eq), argument.substr(eq + 1)};
+    return {argument, std::nullopt};
+}
 
-    std::vector<ExtraArgument> extras;
-    bool termGiven = false;
+bool isFlag(const std::string& name) {
+    return name == "--help" || name == "-h" || name == "--annual";
+}
+
+std::optional<ExtraArgument> extraArgument(const std::string& value) {
+    auto eq = value.find('=');
+    int year = 0;
+    auto yearText = value.substr(0, eq);
+    auto [end, ec] = std::from_chars(yearText.data(), yearText.data() + yearText.size(), year);
+    auto amount = eq == std::string::npos ? std::nullopt : strictMoney(value.substr(eq + 1));
+    if (ec != std::errc() || end != yearText.data() + yearText.size() || !amount ||
+        *amount < Money{})
+        return std::nullopt;
+    return ExtraArgument{year, *amount};
+}
+
+// Reads the options into a request; the additional payments are applied
+// once the term is known.
+class ArgumentReader {
+public:
+    ArgumentReader() { request_.input = DefaultMortgageInput(); }
+
+    ParsedArguments read(const std::vector<std::string>& arguments);
+
+private:
+    // Applies one option with its value; returns why it was refused, or nothing.
+    std::optional<std::string> apply(const std::string& name, const std::string& value);
+    std::optional<std::string> applyTerm(const std::string& name, const std::string& value);
+    std::optional<std::string> applyExtras();
+
+    TableRequest request_;
+    std::vector<ExtraArgument> extras_;
+    bool termGiven_ = false;
+    std::set<std::string> given_; ///< the single-value options read so far
+};
+
+ParsedArguments ArgumentReader::read(const std::vector<std::string>& arguments) {
     auto fail = [](std::string why) { return ParsedArguments{std::nullopt, std::move(why)}; };
-
     for (std::size_t i = 0; i < arguments.size(); ++i) {
-        std::string name = arguments[i];
-        std::optional<std::string> inlineValue;
-        if (auto eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
-            inlineValue = name.substr(eq + 1);
-            name = name.substr(0, eq);
-        }
-        if (name == "--help" || name == "-h") {
-            request.helpRequested = true;
-            continue;
-        }
-        if (name == "--annual") {
-            in.tableKind = TableKind::Yearly;
+        const Option option = splitOption(arguments[i]);
+        const std::string& name = option.name;
+        if (isFlag(name)) {
+            if (option.inlineValue)
+                return fail(name + " takes no value");
+            if (name == "--annual")
+                request_.input.tableKind = TableKind::Yearly;
+            else
+                request_.helpRequested = true;
             continue;
         }
         std::string value;
-        if (inlineValue) {
-            value = *inlineValue;
-        } else if (i + 1 < arguments.size()) {
+        if (option.inlineValue)
+            value = *option.inlineValue;
+        else if (i + 1 < arguments.size())
             value = arguments[++i];
-        } else {
+        else
             return fail(name.rfind("--", 0) == 0 ? "missing value for " + name
                                                  : "unknown argument " + name);
-        }
-
-        auto choose = [&](const auto& names, auto& target) {
-            auto it = names.find(value);
-            if (it == names.end())
-                return false;
-            target = it->second;
-            return true;
-        };
-        if (name == "--principal" || name == "--rate") {
-            auto amount = strictMoney(value);
-            if (!amount)
-                return fail("not a number for " + name + ": " + value);
-            (name == "--principal" ? in.principal : in.ratePercent) = *amount;
-        } else if (name == "--years" || name == "--months") {
-            if (termGiven)
-                return fail("give either --years or --months, once");
-            termGiven = true;
-            auto number = strictNumber(value);
-            if (!number)
-                return fail("not a number for " + name + ": " + value);
-            bool months = name == "--months";
-            auto term = Money::tryFromDouble(months ? *number / 12 : *number);
-            if (!term)
-                return fail("term out of range: " + value);
-            in.termYears = *term;
-            request.presentation.termUnit = months ? TermUnit::Months : TermUnit::Years;
-        } else if (name == "--compounding") {
-            int index = 0;
-            if (!choose(CompoundingNames, index))
-                return fail("unknown compounding: " + value);
-            in.compoundingEntry = std::string(CompoundingEntries[index]);
-        } else if (name == "--frequency") {
-            int index = 0;
-            if (!choose(FrequencyNames, index))
-                return fail("unknown frequency: " + value);
-            in.frequencyEntry = std::string(FrequencyEntries[index]);
-        } else if (name == "--days") {
-            int index = 0;
-            if (!choose(DayCountNames, index))
-                return fail("unknown day count: " + value);
-            in.dayCount = DayCountRow(index);
-        } else if (name == "--first-date") {
-            in.firstPayDate = ParseIsoDate(value);
-            if (!in.firstPayDate)
-                return fail("not a date (YYYY-MM-DD): " + value);
-            in.showDates = true;
-        } else if (name == "--extra") {
-            auto eq = value.find('=');
-            int year = 0;
-            auto yearText = value.substr(0, eq);
-            auto [end, ec] =
-                std::from_chars(yearText.data(), yearText.data() + yearText.size(), year);
-            auto amount =
-                eq == std::string::npos ? std::nullopt : strictMoney(value.substr(eq + 1));
-            if (ec != std::errc() || end != yearText.data() + yearText.size() || !amount ||
-                *amount < Money{})
-                return fail("--extra wants YEAR=AMOUNT: " + value);
-            extras.push_back({year, *amount});
-        } else if (name == "--format") {
-            if (!choose(FormatNames, request.format))
-                return fail("unknown format: " + value);
-        } else {
-            return fail("unknown argument " + name);
-        }
+        // Only --extra repeats; a second term has its own message.
+        const bool repeatable = name == "--extra" || name == "--years" || name == "--months";
+        if (!repeatable && !given_.insert(name).second)
+            return fail(name + " is given more than once");
+        if (auto refused = apply(name, value))
+            return fail(*refused);
     }
+    if (auto refused = applyExtras())
+        return fail(*refused);
+    return {request_, {}};
+}
 
-    // The additional payments as the dialog leaves them: years 1..n numbered,
-    // the count of years holding an amount.
+std::optional<std::string> ArgumentReader::apply(const std::string& name,
+                                                 const std::string& value) {
+    ScheduleInput& in = request_.input;
+    if (name == "--principal" || name == "--rate") {
+        auto amount = strictMoney(value);
+        if (!amount)
+            return "not a number for " + name + ": " + value;
+        (name == "--principal" ? in.principal : in.ratePercent) = *amount;
+    } else if (name == "--years" || name == "--months") {
+        return applyTerm(name, value);
+    } else if (name == "--compounding") {
+        auto compounding = CompoundingOfName(value);
+        if (!compounding)
+            return "unknown compounding: " + value;
+        in.compounding = *compounding;
+    } else if (name == "--frequency") {
+        auto frequency = FrequencyOfName(value);
+        if (!frequency)
+            return "unknown frequency: " + value;
+        in.frequency = *frequency;
+    } else if (name == "--days") {
+        auto it = DayCountNames.find(value);
+        if (it == DayCountNames.end())
+            return "unknown day count: " + value;
+        in.dayCount = DayCountRow(it->second);
+    } else if (name == "--first-date") {
+        in.firstPayDate = ParseIsoDate(value);
+        if (!in.firstPayDate)
+            return "not a date (YYYY-MM-DD): " + value;
+        in.showDates = true;
+    } else if (name == "--extra") {
+        auto extra = extraArgument(value);
+        if (!extra)
+            return "--extra wants YEAR=AMOUNT: " + value;
+        extras_.push_back(*extra);
+    } else if (name == "--format") {
+        auto it = FormatNames.find(value);
+        if (it == FormatNames.end())
+            return "unknown format: " + value;
+        request_.format = it->second;
+    } else {
+        return "unknown argument " + name;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> ArgumentReader::applyTerm(const std::string& name,
+                                                     const std::string& value) {
+    if (termGiven_)
+        return "give either --years or --months, once";
+    termGiven_ = true;
+    auto number = strictNumber(value);
+    if (!number)
+        return "not a number for " + name + ": " + value;
+    bool months = name == "--months";
+    auto term = Money::tryFromDouble(months ? *number / 12 : *number);
+    if (!term)
+        return "term out of range: " + value;
+    request_.input.termYears = *term;
+    request_.presentation.termUnit = months ? TermUnit::Months : TermUnit::Years;
+    return std::nullopt;
+}
+
+// The additional payments as the dialog leaves them: years 1..n numbered,
+// the count of years holding an amount.
+std::optional<std::string> ArgumentReader::applyExtras() {
+    ScheduleInput& in = request_.input;
     const int termYears = ToInt16(in.termYears.toDouble()).value_or(0);
     const int numbered = std::clamp(termYears, 0, MaxYearRow);
     in.extraPayments.numberYears(numbered);
-    for (const ExtraArgument& extra : extras) {
+    for (const ExtraArgument& extra : extras_) {
         if (extra.year < 1 || extra.year > numbered)
-            return fail(" Year number does not exist. (--extra " + std::to_string(extra.year) +
-                        ")");
+            return " Year number does not exist. (--extra " + std::to_string(extra.year) + ")";
         in.extraPayments.setAmount(extra.year, extra.amount);
     }
-    request.presentation.extraPaymentCount = in.extraPayments.countWithAmount(numbered);
-    return {request, {}};
+    request_.presentation.extraPaymentCount = in.extraPayments.countWithAmount(numbered);
+    return std::nullopt;
+}
+
+} // namespace
+
+ParsedArguments ParseTableArguments(const std::vector<std::string>& arguments) {
+    return ArgumentReader().read(arguments);
 }
 
 } // namespace fernmoor

@@ -2,6 +2,7 @@
 
 #include "format/NumberFormat.h"
 #include "format/TextAlign.h"
+#include "present/ListEntries.h"
 #include "tools/table/TableArguments.h"
 
 #include <array>
@@ -13,6 +14,8 @@
 namespace fernmoor {
 
 namespace {
+
+constexpr DisplayPattern CsvAmount{"0.00"};
 
 constexpr std::array<const char*, 5> FigureHeaders{"Interest Payment", "Principal Payment",
                                                    "Remaining Balance", "Cumulative Interest",
@@ -85,6 +88,11 @@ std::string jsonResults(const ResultCells& cells) {
     return out + "}";
 }
 
+// A whole number written as the four-decimal amounts are: "12.0000".
+std::string exactInteger(int value) {
+    return std::to_string(value) + ".0000";
+}
+
 const char* errorMessage(CalculationError error) {
     return error == CalculationError::TermLimit ? TermLimitMessage : WrongEntryMessage;
 }
@@ -112,9 +120,15 @@ void writeJson(std::ostream& out, const ScheduleResult& result, const TablePrese
     out << "  \"total_row\": " << jsonArray(shown.totalRow.cells) << ",\n";
     out << "  \"schedule\": [";
     for (int k = 1; k <= result.gridRows; ++k) {
-        std::array<std::string, 8> cells;
-        for (int c = 0; c < 8; ++c)
-            cells[c] = result.schedule[k][c].toExactString();
+        const ScheduleRow& row = result.schedule[k];
+        const std::array<std::string, 8> cells{exactInteger(row.termYear),
+                                               exactInteger(row.number),
+                                               row.interest.toExactString(),
+                                               row.principal.toExactString(),
+                                               row.balance.toExactString(),
+                                               row.cumulativeInterest.toExactString(),
+                                               row.cumulativePrincipal.toExactString(),
+                                               exactInteger(row.day)};
         out << (k > 1 ? ",\n    " : "\n    ") << jsonArray(cells);
     }
     out << "\n  ]\n}\n";
@@ -130,13 +144,14 @@ void writeCsv(std::ostream& out, const ScheduleResult& result, const ScheduleInp
     for (int k = 1; k <= result.gridRows; ++k) {
         const ScheduleRow& row = result.schedule[k];
         if (input.showDates)
-            out << IsoDateText(static_cast<DayNumber>(row[ColDate].units() / Money::Scale));
+            out << IsoDateText(row.day);
         else if (perPayment)
-            out << FormatNumber(row[ColNumber], "0") << ',' << FormatNumber(row[ColTermYear], "0");
+            out << row.number << ',' << row.termYear;
         else
-            out << FormatNumber(row[ColNumber], "0");
-        for (int c = ColInterest; c <= ColCumulativePrincipal; ++c)
-            out << ',' << FormatNumber(row[c], "0.00");
+            out << row.number;
+        for (Money cell : {row.interest, row.principal, row.balance, row.cumulativeInterest,
+                           row.cumulativePrincipal})
+            out << ',' << FormatNumber(cell, CsvAmount);
         out << "\r\n";
     }
 }
@@ -154,7 +169,8 @@ void writeText(std::ostream& out, const ScheduleResult& result, const ScheduleIn
         {"TotSavd", "Total interest savings"}};
     out << "Principal " << options.currencySymbol << FormatNumber(input.principal, "###,,###.00")
         << "  rate " << FormatNumber(input.ratePercent, "0.000") << "%  compounding"
-        << input.compoundingEntry << "  payments" << input.frequencyEntry << "\n\n";
+        << CompoundingEntry(input.compounding) << "  payments" << FrequencyEntry(input.frequency)
+        << "\n\n";
     for (const auto& [name, text] : shownCells(shown.cells)) {
         for (const auto& [key, label] : labels) {
             if (std::string_view(key) == name)
@@ -180,7 +196,7 @@ void writeText(std::ostream& out, const ScheduleResult& result, const ScheduleIn
     auto line = [&](const GridLine& cells) {
         std::string text = cells[0] + std::string(width[0] - CharacterCount(cells[0]), ' ');
         for (int c = 1; c < 6; ++c)
-            text += "  " + RightAlign(cells[c], width[c]);
+            text += "  " + RightAlignFigure(cells[c], width[c]);
         out << text << "\n";
     };
     out << "\n";
@@ -211,21 +227,19 @@ int RunTableTool(const std::vector<std::string>& arguments, std::ostream& out, s
         return 0;
     }
     const ScheduleResult result = CalculateSchedule(request.input);
-    const TablePresentation shown = PresentSchedule(result, request.input, request.presentation);
-    switch (request.format) {
-    case OutputFormat::Json:
-        writeJson(out, result, shown);
-        break;
-    case OutputFormat::Csv:
+    // CSV prints plain numbers: it needs none of the display texts.
+    if (request.format == OutputFormat::Csv) {
         if (result.succeeded())
             writeCsv(out, result, request.input);
         else
             err << errorMessage(result.error) << "\n";
-        break;
-    case OutputFormat::Text:
-        writeText(out, result, request.input, shown, request.presentation);
-        break;
+        return result.succeeded() ? 0 : 1;
     }
+    const TablePresentation shown = PresentSchedule(result, request.input, request.presentation);
+    if (request.format == OutputFormat::Json)
+        writeJson(out, result, shown);
+    else
+        writeText(out, result, request.input, shown, request.presentation);
     return result.succeeded() ? 0 : 1;
 }
 

@@ -8,7 +8,16 @@ namespace {
 
 using namespace fernmoor;
 
+using Frequency = PaymentFrequency;
+
 const float Rate10125 = AnnualRateFraction(10.125);
+
+bool dayBased(Frequency f) {
+    return f != Frequency::Monthly && f != Frequency::SemiMonthly;
+}
+bool accelerated(Frequency f) {
+    return f == Frequency::BiweeklyAccelerated || f == Frequency::WeeklyAccelerated;
+}
 
 TEST(Frequency, RateFractionIsHeldInSinglePrecision) {
     EXPECT_EQ(Rate10125, 0.10125f);
@@ -17,41 +26,42 @@ TEST(Frequency, RateFractionIsHeldInSinglePrecision) {
 }
 
 TEST(Frequency, MonthlyRatesOfEveryCompoundingAt10125) {
-    const std::pair<std::string_view, double> cases[] = {
-        {"      Monthly", 0.0084375},  {"    Bimonthly", 0.0084022},  {"    Quarterly", 0.00833277},
-        {"   Semiannual", 0.00826484}, {"       Annual", 0.00806954},
+    const std::pair<Compounding, double> cases[] = {
+        {Compounding::Monthly, 0.0084375},    {Compounding::Bimonthly, 0.0084022},
+        {Compounding::Quarterly, 0.00833277}, {Compounding::SemiAnnual, 0.00826484},
+        {Compounding::Annual, 0.00806954},
     };
-    for (const auto& [entry, expected] : cases) {
-        auto n = CompoundingPeriodsOf(entry);
-        ASSERT_TRUE(n.has_value()) << entry;
-        EXPECT_EQ(Round8(MonthlyRate(Rate10125, *n)), expected) << entry;
+    for (const auto& [compounding, expected] : cases) {
+        auto n = CompoundingPeriodsOf(compounding);
+        ASSERT_TRUE(n.has_value());
+        EXPECT_EQ(Round8(MonthlyRate(Rate10125, *n)), expected) << *n;
     }
 }
 
 TEST(Frequency, PeriodicRatesFor365Days) {
     const DayCount days = DayCountRow(NormalDayCountIndex);
     struct Case {
-        std::string_view compounding;
-        std::string_view frequency;
+        Compounding compounding;
+        Frequency frequency;
         double expected;
     };
     const Case cases[] = {
-        {"      Monthly", "  Semimonthly", 0.00420989},
-        {"      Monthly", "      2 Weeks", 0.00387476},
-        {"      Monthly", "      1 Week", 0.00193551},
-        {"   Semiannual", "  Semimonthly", 0.00412392},
-        {"   Semiannual", "      2 Weeks", 0.00379564},
-        {"   Semiannual", "      1 Week", 0.00189602},
-        {"      Monthly", " Biweekly(Acc)", 0.00387476},
-        {"      Monthly", "   Weekly(Acc)", 0.00193551},
-        {"      Monthly", "      Monthly", 0.0084375},
+        {Compounding::Monthly, Frequency::SemiMonthly, 0.00420989},
+        {Compounding::Monthly, Frequency::TwoWeeks, 0.00387476},
+        {Compounding::Monthly, Frequency::OneWeek, 0.00193551},
+        {Compounding::SemiAnnual, Frequency::SemiMonthly, 0.00412392},
+        {Compounding::SemiAnnual, Frequency::TwoWeeks, 0.00379564},
+        {Compounding::SemiAnnual, Frequency::OneWeek, 0.00189602},
+        {Compounding::Monthly, Frequency::BiweeklyAccelerated, 0.00387476},
+        {Compounding::Monthly, Frequency::WeeklyAccelerated, 0.00193551},
+        {Compounding::Monthly, Frequency::Monthly, 0.0084375},
     };
     for (const Case& c : cases) {
         auto rule = FrequencyRuleOf(c.frequency, days);
-        ASSERT_TRUE(rule.has_value()) << c.frequency;
+        ASSERT_TRUE(rule.has_value());
         double rate =
             PeriodicRate(Rate10125, *CompoundingPeriodsOf(c.compounding), rule->ratePeriods);
-        EXPECT_EQ(Round8(rate), c.expected) << c.compounding << c.frequency;
+        EXPECT_EQ(Round8(rate), c.expected) << static_cast<int>(c.frequency);
     }
 }
 
@@ -60,54 +70,61 @@ TEST(Frequency, SemiannualMonthlyIsTheCanadianRate) {
     EXPECT_DOUBLE_EQ(MonthlyRate(Rate10125, 2), std::pow(1 + r / 2, 1.0 / 6) - 1);
 }
 
+TEST(Frequency, CompoundingPeriodsDivideTheYearIntoWholeMonths) {
+    for (Compounding c : AllCompoundings) {
+        auto n = CompoundingPeriodsOf(c);
+        ASSERT_TRUE(n.has_value());
+        EXPECT_EQ(12 % *n, 0) << *n;
+    }
+    EXPECT_FALSE(CompoundingPeriodsOf(static_cast<Compounding>(5)).has_value());
+}
+
+// Rules every frequency obeys, for every day count.
+TEST(Frequency, EveryFrequencyFitsItsYear) {
+    for (int index = 0; index < DayCountRows; ++index) {
+        const DayCount days = DayCountRow(index);
+        for (Frequency f : AllFrequencies) {
+            auto rule = FrequencyRuleOf(f, days);
+            ASSERT_TRUE(rule.has_value());
+            const int n = rule->periodsPerYear;
+            SCOPED_TRACE(testing::Message()
+                         << "frequency " << static_cast<int>(f) << ", days " << days.daysInYear);
+            // The payments of a year span the year: twelve months, or the
+            // whole weeks of a year (364 days); semi-monthly pays twice a month.
+            if (rule->dateUnit == DateUnit::Month)
+                EXPECT_EQ(n * rule->dateStep, f == Frequency::SemiMonthly ? 24 : 12);
+            else
+                EXPECT_EQ(n * rule->dateStep, 364);
+            EXPECT_EQ(rule->firstDateOffset, -rule->dateStep);
+            // Rate periods: the payments per year, or the day count's
+            // periods of the payment's length for the day-based ones.
+            if (dayBased(f))
+                EXPECT_EQ(rule->ratePeriods, Round8(double(days.daysInYear) / rule->dateStep));
+            else
+                EXPECT_EQ(rule->ratePeriods, n);
+            // A year's payments add up to twelve monthly payments, thirteen
+            // for the accelerated plans.
+            EXPECT_EQ(n * rule->shareMultiplier, (accelerated(f) ? 13 : 12) * rule->shareDivisor);
+            EXPECT_GE(rule->loopPeriods, n);
+            EXPECT_EQ(rule->usesMonthlyRate, f == Frequency::Monthly);
+            EXPECT_EQ(rule->normalInterestYear, f == Frequency::Monthly);
+        }
+    }
+    EXPECT_FALSE(FrequencyRuleOf(static_cast<Frequency>(6), DayCountRow(1)).has_value());
+}
+
 TEST(Frequency, DayCountChangesOnlyTheDayBasedRates) {
     const DayCount normal = DayCountRow(1);
     const DayCount short360 = DayCountRow(6);
-    for (std::string_view entry : FrequencyEntries) {
-        auto a = FrequencyRuleOf(entry, normal);
-        auto b = FrequencyRuleOf(entry, short360);
-        bool dayBased = entry != "      Monthly" && entry != "  Semimonthly";
+    for (Frequency f : AllFrequencies) {
+        auto a = FrequencyRuleOf(f, normal);
+        auto b = FrequencyRuleOf(f, short360);
         double rateA = PeriodicRate(Rate10125, 12, a->ratePeriods);
         double rateB = PeriodicRate(Rate10125, 12, b->ratePeriods);
-        EXPECT_EQ(rateA != rateB, dayBased) << entry;
+        EXPECT_EQ(rateA != rateB, dayBased(f)) << static_cast<int>(f);
         EXPECT_EQ(a->shareMultiplier, b->shareMultiplier);
         EXPECT_EQ(a->shareDivisor, b->shareDivisor);
     }
-}
-
-TEST(Frequency, FrequencyTableColumns) {
-    const DayCount days = DayCountRow(1);
-    struct Case {
-        std::string_view entry;
-        int perYear, loop, step, offset;
-        double ratePeriods;
-        DateUnit unit;
-    };
-    const Case cases[] = {
-        {"      Monthly", 12, 12, 1, -1, 12, DateUnit::Month},
-        {"  Semimonthly", 24, 26, 1, -1, 24, DateUnit::Month},
-        {"      2 Weeks", 26, 26, 14, -14, 26.07142857, DateUnit::Day},
-        {"      1 Week", 52, 52, 7, -7, 52.14285714, DateUnit::Day},
-        {" Biweekly(Acc)", 26, 26, 14, -14, 26.07142857, DateUnit::Day},
-        {"   Weekly(Acc)", 52, 52, 7, -7, 52.14285714, DateUnit::Day},
-    };
-    for (const Case& c : cases) {
-        auto rule = FrequencyRuleOf(c.entry, days);
-        ASSERT_TRUE(rule.has_value());
-        EXPECT_EQ(rule->periodsPerYear, c.perYear) << c.entry;
-        EXPECT_EQ(rule->loopPeriods, c.loop) << c.entry;
-        EXPECT_EQ(rule->dateStep, c.step) << c.entry;
-        EXPECT_EQ(rule->firstDateOffset, c.offset) << c.entry;
-        EXPECT_EQ(rule->ratePeriods, c.ratePeriods) << c.entry;
-        EXPECT_EQ(rule->dateUnit, c.unit) << c.entry;
-        EXPECT_EQ(rule->usesMonthlyRate, c.entry == "      Monthly");
-    }
-}
-
-TEST(Frequency, EntriesMatchOnlyByTheirFullText) {
-    EXPECT_FALSE(CompoundingPeriodsOf("Monthly").has_value());
-    EXPECT_FALSE(FrequencyRuleOf("Monthly", DayCountRow(1)).has_value());
-    EXPECT_FALSE(FrequencyRuleOf("", DayCountRow(1)).has_value());
 }
 
 TEST(Frequency, RoundingToEightDecimalsRoundsUpTheNinth) {
@@ -116,14 +133,22 @@ TEST(Frequency, RoundingToEightDecimalsRoundsUpTheNinth) {
     EXPECT_EQ(Round8(0), 0);
 }
 
-TEST(DayCountTable, RowsAndFallback) {
+// The day-count table: each row's periods are its days over 14 and over 7,
+// to eight decimals; the rows run from 365.25 days down one day at a time.
+TEST(DayCountTable, PeriodsFollowTheDays) {
     EXPECT_EQ(DayCountRow(0).daysInYear, 365.25f);
-    EXPECT_EQ(DayCountRow(0).biweeklyPeriods, 26.08928571);
-    EXPECT_EQ(DayCountRow(2).weeklyPeriods, 52.0);
-    EXPECT_EQ(DayCountRow(6).biweeklyPeriods, 25.71428571);
-    EXPECT_EQ(DayCountRow(6).weeklyPeriods, 51.42857143);
-    EXPECT_EQ(DayCountRow(7).daysInYear, 365.0f);
-    EXPECT_EQ(DayCountRow(-1).index, 1);
+    for (int index = 0; index < DayCountRows; ++index) {
+        const DayCount row = DayCountRow(index);
+        EXPECT_EQ(row.index, index);
+        if (index > 0) {
+            EXPECT_EQ(row.daysInYear, 366.0f - index) << index;
+        }
+        EXPECT_EQ(row.biweeklyPeriods, Round8(row.daysInYear / 14.0)) << index;
+        EXPECT_EQ(row.weeklyPeriods, Round8(row.daysInYear / 7.0)) << index;
+    }
+    EXPECT_EQ(DayCountRow(NormalDayCountIndex).daysInYear, 365.0f);
+    EXPECT_EQ(DayCountRow(7).index, NormalDayCountIndex);
+    EXPECT_EQ(DayCountRow(-1).index, NormalDayCountIndex);
 }
 
 } // namespace

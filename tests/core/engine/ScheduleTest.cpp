@@ -1,25 +1,39 @@
 #include "engine/Schedule.h"
-#include "engine/Frequency.h"
-#include "format/NumberFormat.h"
-#include "present/MortgageDefaults.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 namespace {
 
 using namespace fernmoor;
 
-ScheduleInput mortgage(std::string_view frequency = FrequencyEntries[0]) {
-    ScheduleInput in = DefaultMortgageInput();
-    in.frequencyEntry = std::string(frequency);
+using Frequency = PaymentFrequency;
+
+// The worked example: 100,000.00 at 10.125 % over 25 years, monthly
+// compounding, 365 days, one row per payment, no additional payments.
+ScheduleInput mortgage(Frequency frequency = Frequency::Monthly) {
+    ScheduleInput in;
+    in.principal = Money::fromInteger(100000);
+    in.ratePercent = Money::fromUnits(101250);
+    in.termYears = Money::fromInteger(25);
+    in.compounding = Compounding::Monthly;
+    in.frequency = frequency;
+    in.dayCount = DayCountRow(NormalDayCountIndex);
+    in.tableKind = TableKind::PerPayment;
     return in;
 }
 
+std::string twoDecimals(double x) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.2f", x);
+    return text;
+}
 std::string cents(Money m) {
-    return FormatNumber(m, "0.00");
+    return twoDecimals(m.toDouble());
 }
 std::string cents(double x) {
-    return FormatNumber(x, "0.00");
+    return twoDecimals(x);
 }
 double years(const ScheduleResult& r) {
     return double(r.paymentsRecorded) / r.periodsPerYear;
@@ -27,31 +41,36 @@ double years(const ScheduleResult& r) {
 
 TEST(Schedule, WorkedExampleForEveryFrequency) {
     struct Case {
-        std::string_view frequency;
+        Frequency frequency;
         const char* payment;
         int payments;
         const char* years;
     };
     const Case cases[] = {
-        {"      Monthly", "917.53", 300, "25.00"},  {"  Semimonthly", "458.76", 595, "24.79"},
-        {"      2 Weeks", "423.47", 638, "24.54"},  {"      1 Week", "211.74", 1270, "24.42"},
-        {" Biweekly(Acc)", "458.76", 482, "18.54"}, {"   Weekly(Acc)", "229.38", 961, "18.48"},
+        {Frequency::Monthly, "917.53", 300, "25.00"},
+        {Frequency::SemiMonthly, "458.76", 595, "24.79"},
+        {Frequency::TwoWeeks, "423.47", 638, "24.54"},
+        {Frequency::OneWeek, "211.74", 1270, "24.42"},
+        {Frequency::BiweeklyAccelerated, "458.76", 482, "18.54"},
+        {Frequency::WeeklyAccelerated, "229.38", 961, "18.48"},
     };
     for (const Case& c : cases) {
         ScheduleResult r = CalculateSchedule(mortgage(c.frequency));
-        ASSERT_TRUE(r.succeeded()) << c.frequency;
-        EXPECT_EQ(cents(r.payment), c.payment) << c.frequency;
-        EXPECT_EQ(r.paymentsRecorded, c.payments) << c.frequency;
-        EXPECT_EQ(FormatNumber(years(r), "###.00"), c.years) << c.frequency;
+        ASSERT_TRUE(r.succeeded()) << static_cast<int>(c.frequency);
+        EXPECT_EQ(cents(r.payment), c.payment) << static_cast<int>(c.frequency);
+        EXPECT_EQ(r.paymentsRecorded, c.payments) << static_cast<int>(c.frequency);
+        EXPECT_EQ(twoDecimals(years(r)), c.years) << static_cast<int>(c.frequency);
         EXPECT_EQ(r.gridRows, c.payments);
         EXPECT_EQ(r.rowCount, c.payments + 1);
         // Every schedule ends at exactly zero, its last principal paying
         // the balance before it.
         const ScheduleRow& last = r.schedule[r.gridRows];
-        EXPECT_EQ(last[ColBalance], Money{}) << c.frequency;
-        EXPECT_EQ(last[ColPrincipal], r.schedule[r.gridRows - 1][ColBalance]) << c.frequency;
-        EXPECT_EQ(last[ColCumulativePrincipal], Money::fromInteger(100000)) << c.frequency;
-        EXPECT_EQ(r.totalPaid, last[ColCumulativeInterest] + last[ColCumulativePrincipal]);
+        EXPECT_EQ(last.balance, Money{}) << static_cast<int>(c.frequency);
+        EXPECT_EQ(last.principal, r.schedule[r.gridRows - 1].balance)
+            << static_cast<int>(c.frequency);
+        EXPECT_EQ(last.cumulativePrincipal, Money::fromInteger(100000))
+            << static_cast<int>(c.frequency);
+        EXPECT_EQ(r.totalPaid, last.cumulativeInterest + last.cumulativePrincipal);
     }
 }
 
@@ -59,40 +78,40 @@ TEST(Schedule, FirstMonthlyRowAndNoSavingsForPlainMonthlyPayments) {
     ScheduleResult r = CalculateSchedule(mortgage());
     ASSERT_TRUE(r.succeeded());
     const ScheduleRow& first = r.schedule[1];
-    EXPECT_EQ(cents(first[ColInterest]), "843.75");
-    EXPECT_EQ(cents(first[ColPrincipal]), "73.78");
-    EXPECT_EQ(cents(first[ColBalance]), "99926.22");
-    EXPECT_EQ(first[ColNumber], Money::fromInteger(1));
-    EXPECT_EQ(first[ColTermYear], Money::fromInteger(1));
-    EXPECT_EQ(r.schedule[13][ColTermYear], Money::fromInteger(2));
+    EXPECT_EQ(cents(first.interest), "843.75");
+    EXPECT_EQ(cents(first.principal), "73.78");
+    EXPECT_EQ(cents(first.balance), "99926.22");
+    EXPECT_EQ(first.number, 1);
+    EXPECT_EQ(first.termYear, 1);
+    EXPECT_EQ(r.schedule[13].termYear, 2);
     EXPECT_EQ(r.interestSavings, 0);
-    EXPECT_EQ(r.daysInYearText, "Normal");
-    EXPECT_EQ(r.rateFactorText, "0.0084375");
-    EXPECT_EQ(r.paymentsPerYearText, "          12");
+    EXPECT_TRUE(r.normalInterestYear);
+    EXPECT_EQ(Round8(r.periodicRate), 0.0084375);
+    EXPECT_EQ(r.periodsPerYear, 12);
     EXPECT_EQ(r.termInYears, 25.0f);
 }
 
 TEST(Schedule, AcceleratedPaymentsSaveInterest) {
     ScheduleResult monthly = CalculateSchedule(mortgage());
-    ScheduleResult accelerated = CalculateSchedule(mortgage(" Biweekly(Acc)"));
+    ScheduleResult accelerated = CalculateSchedule(mortgage(Frequency::BiweeklyAccelerated));
     EXPECT_GT(accelerated.interestSavings, 50000);
     EXPECT_NEAR(accelerated.interestSavings,
                 monthly.monthlyBaselineTotal - accelerated.totalPaid.toDouble(), 1e-6);
 }
 
-TEST(Schedule, DaysInYearLabel) {
-    ScheduleInput in = mortgage("      2 Weeks");
-    EXPECT_EQ(CalculateSchedule(in).daysInYearText, "365");
-    in.dayCount = DayCountRow(0);
-    EXPECT_EQ(CalculateSchedule(in).daysInYearText, "365.25");
+TEST(Schedule, DayCountChangesTheInterestYearNeverThePayment) {
+    ScheduleInput in = mortgage(Frequency::TwoWeeks);
+    ScheduleResult r365 = CalculateSchedule(in);
+    EXPECT_FALSE(r365.normalInterestYear);
+    EXPECT_EQ(r365.daysInYear, 365.0f);
     in.dayCount = DayCountRow(6);
     ScheduleResult r360 = CalculateSchedule(in);
-    EXPECT_EQ(r360.daysInYearText, "360");
-    // The day count changes the interest, never the payment.
-    EXPECT_EQ(r360.payment, CalculateSchedule(mortgage("      2 Weeks")).payment);
+    EXPECT_EQ(r360.daysInYear, 360.0f);
+    EXPECT_NE(r360.periodicRate, r365.periodicRate);
+    EXPECT_EQ(r360.payment, r365.payment);
     in = mortgage();
     in.dayCount = DayCountRow(0);
-    EXPECT_EQ(CalculateSchedule(in).daysInYearText, "Normal");
+    EXPECT_TRUE(CalculateSchedule(in).normalInterestYear);
 }
 
 TEST(Schedule, PersonalLoanTermsInMonths) {
@@ -103,44 +122,43 @@ TEST(Schedule, PersonalLoanTermsInMonths) {
     ASSERT_TRUE(r.succeeded());
     EXPECT_EQ(cents(r.payment), "508.45");
     EXPECT_EQ(r.paymentsRecorded, 48);
-    EXPECT_EQ(FormatNumber(years(r) * 12, "###.00"), "48.00");
+    EXPECT_EQ(twoDecimals(years(r) * 12), "48.00");
 
     loan.termYears = Money::fromDouble(50.0 / 12);
     EXPECT_EQ(loan.termYears.units(), 41667);
     r = CalculateSchedule(loan);
     ASSERT_TRUE(r.succeeded());
     EXPECT_EQ(r.paymentsRecorded, 50);
-    EXPECT_EQ(r.schedule[50][ColBalance], Money{});
+    EXPECT_EQ(r.schedule[50].balance, Money{});
 }
 
 TEST(Schedule, YearlyTableCountsAStartedYearAsAWholeYear) {
-    ScheduleInput in = mortgage("      1 Week");
+    ScheduleInput in = mortgage(Frequency::OneWeek);
     in.tableKind = TableKind::Yearly;
     ScheduleResult yearly = CalculateSchedule(in);
-    ScheduleResult perPayment = CalculateSchedule(mortgage("      1 Week"));
+    ScheduleResult perPayment = CalculateSchedule(mortgage(Frequency::OneWeek));
     ASSERT_TRUE(yearly.succeeded());
     EXPECT_EQ(yearly.paymentsRecorded, 1270);
     EXPECT_EQ(yearly.gridRows, 25);
     EXPECT_EQ(yearly.rowCount, 24); // nearest integer to 24.42
     Money interest, principal;
     for (int y = 1; y <= 25; ++y) {
-        EXPECT_EQ(yearly.schedule[y][ColNumber], Money::fromInteger(y));
-        interest += yearly.schedule[y][ColInterest];
-        principal += yearly.schedule[y][ColPrincipal];
+        EXPECT_EQ(yearly.schedule[y].number, y);
+        interest += yearly.schedule[y].interest;
+        principal += yearly.schedule[y].principal;
     }
     // Year 1 holds payments 1..52; the last row the part-year 1249..1270.
     Money firstYear;
     for (int k = 1; k <= 52; ++k)
-        firstYear += perPayment.schedule[k][ColInterest];
-    EXPECT_EQ(yearly.schedule[1][ColInterest], firstYear);
-    EXPECT_EQ(yearly.schedule[1][ColBalance], perPayment.schedule[52][ColBalance]);
-    EXPECT_EQ(yearly.schedule[25][ColBalance], Money{});
+        firstYear += perPayment.schedule[k].interest;
+    EXPECT_EQ(yearly.schedule[1].interest, firstYear);
+    EXPECT_EQ(yearly.schedule[1].balance, perPayment.schedule[52].balance);
+    EXPECT_EQ(yearly.schedule[25].balance, Money{});
     // The yearly sums add rounded parts; the running totals are rounded once.
-    EXPECT_NEAR(interest.toDouble(), perPayment.schedule[1270][ColCumulativeInterest].toDouble(),
-                0.01);
+    EXPECT_NEAR(interest.toDouble(), perPayment.schedule[1270].cumulativeInterest.toDouble(), 0.01);
     EXPECT_NEAR(principal.toDouble(), 100000, 0.01);
     EXPECT_EQ(yearly.totalPaid, perPayment.totalPaid);
-    EXPECT_EQ(yearly.yearTotals[25][ColNumber], Money::fromInteger(25));
+    EXPECT_EQ(yearly.yearTotals[25].number, 25);
 }
 
 DayNumber day(int y, int m, int d) {
@@ -150,7 +168,7 @@ DayNumber day(int y, int m, int d) {
 std::vector<std::string> dates(const ScheduleResult& r, int count) {
     std::vector<std::string> out;
     for (int k = 1; k <= count; ++k)
-        out.push_back(IsoDateText(static_cast<DayNumber>(r.schedule[k][ColDate].units() / 10000)));
+        out.push_back(IsoDateText(r.schedule[k].day));
     return out;
 }
 
@@ -162,15 +180,15 @@ TEST(Schedule, PaymentDates) {
     EXPECT_EQ(dates(CalculateSchedule(in), 5),
               (Dates{"2023-01-31", "2023-02-28", "2023-03-31", "2023-04-30", "2023-05-31"}));
 
-    in.frequencyEntry = "  Semimonthly";
+    in.frequency = Frequency::SemiMonthly;
     in.firstPayDate = day(2023, 1, 15);
     EXPECT_EQ(dates(CalculateSchedule(in), 4),
               (Dates{"2023-01-15", "2023-01-29", "2023-02-15", "2023-03-01"}));
 
-    in.frequencyEntry = "   Weekly(Acc)";
+    in.frequency = Frequency::WeeklyAccelerated;
     EXPECT_EQ(dates(CalculateSchedule(in), 3), (Dates{"2023-01-15", "2023-01-22", "2023-01-29"}));
 
-    in.frequencyEntry = "      2 Weeks";
+    in.frequency = Frequency::TwoWeeks;
     EXPECT_EQ(dates(CalculateSchedule(in), 2), (Dates{"2023-01-15", "2023-01-29"}));
 
     // A yearly table dates each year by its first payment.
@@ -192,13 +210,12 @@ TEST(Schedule, AdditionalPayments) {
     EXPECT_EQ(applied.appliedExtraCount, 1);
     EXPECT_LT(applied.paymentsRecorded, 300);
     EXPECT_GT(applied.interestSavings, 0);
-    EXPECT_EQ(applied.schedule[24][ColBalance], plain.schedule[24][ColBalance]);
-    const Money regular =
-        Money::fromDouble(plain.payment - plain.schedule[25][ColInterest].toDouble());
-    EXPECT_GT(applied.schedule[25][ColPrincipal], Money::fromInteger(10000));
-    EXPECT_LT(applied.schedule[25][ColPrincipal] - Money::fromInteger(10000) - regular,
+    EXPECT_EQ(applied.schedule[24].balance, plain.schedule[24].balance);
+    const Money regular = Money::fromDouble(plain.payment - plain.schedule[25].interest.toDouble());
+    EXPECT_GT(applied.schedule[25].principal, Money::fromInteger(10000));
+    EXPECT_LT(applied.schedule[25].principal - Money::fromInteger(10000) - regular,
               Money::fromUnits(2));
-    EXPECT_EQ(applied.schedule[applied.gridRows][ColBalance], Money{});
+    EXPECT_EQ(applied.schedule[applied.gridRows].balance, Money{});
 
     // Too large: at least the whole principal in year 1 is ignored.
     in = mortgage();
@@ -209,17 +226,17 @@ TEST(Schedule, AdditionalPayments) {
     EXPECT_NEAR(ignored.totalPaid.toDouble(), plain.totalPaid.toDouble(), 0.01);
 
     // Beyond the payoff: an accelerated loan ends in year 19, year 20 never comes.
-    in = mortgage(" Biweekly(Acc)");
+    in = mortgage(Frequency::BiweeklyAccelerated);
     in.extraPayments.setAmount(20, Money::fromInteger(5000));
     ScheduleResult beyond = CalculateSchedule(in);
-    ScheduleResult accelerated = CalculateSchedule(mortgage(" Biweekly(Acc)"));
+    ScheduleResult accelerated = CalculateSchedule(mortgage(Frequency::BiweeklyAccelerated));
     EXPECT_EQ(beyond.appliedExtraCount, 0);
     EXPECT_EQ(beyond.paymentsRecorded, accelerated.paymentsRecorded);
     EXPECT_EQ(beyond.totalPaid, accelerated.totalPaid);
 }
 
 TEST(Schedule, LargestCaseFitsTheTable) {
-    ScheduleInput in = mortgage("      1 Week");
+    ScheduleInput in = mortgage(Frequency::OneWeek);
     in.termYears = Money::fromInteger(40);
     in.ratePercent = Money::fromInteger(1);
     in.showDates = true;
@@ -252,13 +269,30 @@ TEST(Schedule, FailuresSayWhichMessageAndHowFarTheyGot) {
          [](ScheduleInput& in) {
              in.termYears = Money::fromUnits(409000);
              in.ratePercent = Money::fromInteger(1);
-             in.frequencyEntry = "      1 Week";
+             in.frequency = Frequency::OneWeek;
          },
          CalculationError::WrongEntry, CalculationStage::PaymentKnown},
         {"dates without a first date", [](ScheduleInput& in) { in.showDates = true; },
          CalculationError::WrongEntry, CalculationStage::PaymentKnown},
-        {"unknown list text", [](ScheduleInput& in) { in.frequencyEntry = "Monthly"; },
+        {"frequency outside the list",
+         [](ScheduleInput& in) { in.frequency = static_cast<Frequency>(6); },
          CalculationError::WrongEntry, CalculationStage::Started},
+        {"compounding outside the list",
+         [](ScheduleInput& in) { in.compounding = static_cast<Compounding>(-1); },
+         CalculationError::WrongEntry, CalculationStage::Started},
+        {"payment below the first interest, 99 % annual compounding",
+         [](ScheduleInput& in) {
+             in.ratePercent = Money::fromInteger(99);
+             in.termYears = Money::fromInteger(40);
+             in.compounding = Compounding::Annual;
+         },
+         CalculationError::WrongEntry, CalculationStage::PaymentKnown},
+        {"payment equal to the first interest, 50 %",
+         [](ScheduleInput& in) {
+             in.ratePercent = Money::fromInteger(50);
+             in.termYears = Money::fromInteger(40);
+         },
+         CalculationError::WrongEntry, CalculationStage::PaymentKnown},
         {"negative term", [](ScheduleInput& in) { in.termYears = Money::fromInteger(-5); },
          CalculationError::WrongEntry, CalculationStage::PaymentKnown},
     };
@@ -273,13 +307,26 @@ TEST(Schedule, FailuresSayWhichMessageAndHowFarTheyGot) {
     }
 }
 
-TEST(Schedule, ZeroRateStillShowsTheRateTexts) {
+// At a high rate the payment still repays the loan as long as it covers
+// the first interest: the balance falls from the first payment on.
+TEST(Schedule, HighRatesThatStillRepayTheLoan) {
+    ScheduleInput in = mortgage();
+    in.ratePercent = Money::fromInteger(30);
+    in.termYears = Money::fromInteger(40);
+    ScheduleResult r = CalculateSchedule(in);
+    ASSERT_TRUE(r.succeeded());
+    EXPECT_GT(r.schedule[1].principal, Money{});
+    EXPECT_EQ(r.schedule[r.gridRows].balance, Money{});
+}
+
+TEST(Schedule, ZeroRateStillGivesTheRates) {
     ScheduleInput in = mortgage();
     in.ratePercent = Money{};
     ScheduleResult r = CalculateSchedule(in);
-    EXPECT_EQ(r.daysInYearText, "Normal");
-    EXPECT_EQ(r.rateFactorText, "0");
-    EXPECT_TRUE(r.paymentsPerYearText.empty());
+    EXPECT_EQ(r.stage, CalculationStage::RatesKnown);
+    EXPECT_TRUE(r.normalInterestYear);
+    EXPECT_EQ(r.periodicRate, 0);
+    EXPECT_EQ(r.periodsPerYear, 0);
 }
 
 } // namespace

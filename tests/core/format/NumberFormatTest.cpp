@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 
 namespace {
 
@@ -63,6 +64,39 @@ TEST(NumberFormat, MoneyIsFormattedFromItsExactDecimal) {
     EXPECT_EQ(FormatNumber(Money::fromUnits(INT64_MAX), "###,###.00"), "922,337,203,685,477.58");
     EXPECT_EQ(FormatNumber(Money::fromUnits(250000), "###"), "25");
     EXPECT_EQ(FormatNumber(Money::fromUnits(0), "0.00"), "0.00");
+    // A pattern longer than any the program uses still shows every place.
+    const std::string places(50, '0');
+    EXPECT_EQ(FormatNumber(Money::fromUnits(-15000), "0." + places), "-1.5" + places.substr(1));
+    EXPECT_EQ(FormatInteger(7, DisplayPattern(places)), places.substr(1) + "7");
+    EXPECT_EQ(FormatNumber(Money::fromUnits(5), "0." + places), "0.0005" + places.substr(4));
+    EXPECT_EQ(FormatInteger(-3, DisplayPattern("0." + places)), "-3." + places);
+}
+
+// Money and whole numbers are formatted from their integer digits, doubles
+// from their decimal text; where a value is both (a sixteenth of a unit is
+// exact in binary and in four decimals) the two must agree.
+TEST(NumberFormat, IntegerDigitsAndDecimalTextAgree) {
+    const char* patterns[] = {"####,,###.00", "###,###.00", "###.00", "###",    "####",
+                              "0.00",         "0",          "00",     "###.##", "0.000",
+                              "#,###.0000",   "0.000000",   "#",      "0.0",    "0000,000"};
+    std::mt19937_64 random(3);
+    std::uniform_int_distribution<std::int64_t> sixteenths(-(std::int64_t{1} << 40),
+                                                           std::int64_t{1} << 40);
+    std::string reused = "a long text that the next figure replaces";
+    for (int i = 0; i < 20000; ++i) {
+        const std::int64_t n = i < 100 ? i - 50 : sixteenths(random) >> (i % 40);
+        const Money money = Money::fromUnits(n * 625);
+        const std::int64_t whole = n >> 4;
+        for (const char* text : patterns) {
+            const DisplayPattern pattern(text);
+            const std::string expected = FormatNumber(money.toDouble(), pattern);
+            EXPECT_EQ(FormatNumber(money, pattern), expected) << n << "/16 " << text;
+            FormatNumberInto(reused, money, pattern);
+            EXPECT_EQ(reused, expected) << n << "/16 " << text;
+            EXPECT_EQ(FormatInteger(whole, pattern), FormatNumber(double(whole), pattern))
+                << whole << " " << text;
+        }
+    }
 }
 
 TEST(NumberFormat, PlainNumberTextHasLeadingBlankWhenNotNegative) {
@@ -95,6 +129,11 @@ TEST(NumberFormat, TextToNumberReadsTheLeadingNumber) {
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(TextToNumber(text), expected) << '"' << text << '"';
     EXPECT_TRUE(std::isinf(TextToNumber(std::string(400, '9'))));
+    EXPECT_TRUE(std::isinf(TextToNumber("-" + std::string(400, '9') + ".5")));
+    // Too small for a double: 0, however it is written.
+    const std::string tiny = std::string(400, '0') + "1";
+    for (const std::string& text : {"0." + tiny, "." + tiny, "-0." + tiny, "000." + tiny})
+        EXPECT_EQ(TextToNumber(text), 0) << text;
 }
 
 TEST(NumberFormat, SixteenBitConversionRoundsHalfToEven) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace {
 
 using namespace fernmoor;
@@ -18,6 +20,37 @@ TEST(RightAlign, PadsOnTheLeftAndCutsLongTextsToTheirLeftmostCharacters) {
     // Characters, not bytes: a euro sign is one character.
     EXPECT_EQ(RightAlign("\u20ac", 2), " \u20ac");
     EXPECT_EQ(RightAlign("\u20ac12", 2), "\u20ac1");
+}
+
+TEST(RightAlign, FiguresAreNeverCut) {
+    const std::tuple<const char*, int, const char*> cases[] = {
+        {"$2,039,376.49", 12, "$2,039,376.49"},
+        {"$12,643,829.66", 12, "$12,643,829.66"},
+        {"$917.53", 12, "     $917.53"},
+        {"$1,000,000.00", 13, "$1,000,000.00"},
+        {"12", 0, "12"},
+        {"\u20ac1,234.00", 10, " \u20ac1,234.00"}, // the euro sign is one character
+    };
+    for (const auto& [figure, width, expected] : cases)
+        EXPECT_EQ(RightAlignFigure(figure, width), expected) << figure << " in " << width;
+}
+
+// A printed figure keeps its right edge and starts earlier, never before column 1.
+TEST(RightAlign, PrintedFigureKeepsItsRightEdge) {
+    const std::tuple<int, int, const char*, int> cases[] = {
+        {20, 12, "$917.53", 25},       // fits: right-aligned, edge at 31
+        {20, 12, "$2,039,376.49", 19}, // one longer: starts one column earlier
+        {20, 12, "$12,643,829.66", 18},
+        {1, 12, "$2,039,376.49", 1}, // no room to the left: column 1
+        {3, 4, "123456789", 1},
+        {5, 4, "1234", 5},
+    };
+    for (const auto& [column, width, figure, start] : cases) {
+        EXPECT_EQ(FigureStartColumn(column, width, figure), start) << figure << " at " << column;
+        if (start > 1) { // the right edge stays where the width put it
+            EXPECT_EQ(start + CharacterCount(figure) - 1, column + width - 1) << figure;
+        }
+    }
 }
 
 TEST(KeyFilters, DecimalAndDigitFilters) {
@@ -53,6 +86,13 @@ TEST(Dates, MonthArithmeticClampsToTheEndOfTheMonth) {
     EXPECT_EQ(IsoDateText(*AddDays(jan31, 14)), "2023-02-14");
     EXPECT_FALSE(AddMonths(*DayNumberOf({9999, 12, 1}), 1).has_value());
     EXPECT_FALSE(AddDays(*DayNumberOf({1, 1, 1}), -1).has_value());
+    // The supported range ends exactly at 1-01-01 and 9999-12-31.
+    const DayNumber last = *DayNumberOf({9999, 12, 31});
+    EXPECT_EQ(AddDays(last - 7, 7), last);
+    EXPECT_FALSE(AddDays(last, 1).has_value());
+    EXPECT_EQ(AddDays(*DayNumberOf({1, 1, 8}), -7), DayNumberOf({1, 1, 1}));
+    EXPECT_FALSE(AddDays(0, INT32_MAX).has_value());
+    EXPECT_FALSE(AddDays(INT32_MIN, INT32_MIN).has_value());
 }
 
 TEST(Dates, IsoTextRoundTripsAndRefusesImpossibleDates) {
@@ -60,6 +100,13 @@ TEST(Dates, IsoTextRoundTripsAndRefusesImpossibleDates) {
     EXPECT_EQ(*ParseIsoDate("1970-01-01"), 0);
     for (const char* bad : {"2023-02-30", "2023-13-01", "2023-1-01", "20230101", "abcd-ef-gh", ""})
         EXPECT_FALSE(ParseIsoDate(bad).has_value()) << bad;
+    // Every supported year writes four digits and reads back as the same day.
+    for (DayNumber day = *DayNumberOf({1, 1, 1}); day <= *DayNumberOf({9999, 12, 31}); day += 7) {
+        const std::string text = IsoDateText(day);
+        ASSERT_EQ(text.size(), 10u) << day;
+        ASSERT_EQ(ParseIsoDate(text), day) << text;
+    }
+    EXPECT_EQ(IsoDateText(*DayNumberOf({5, 3, 9})), "0005-03-09");
     CalendarDate d = CalendarDateOf(*DayNumberOf({2024, 2, 29}));
     EXPECT_EQ(d.year, 2024);
     EXPECT_EQ(d.month, 2);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
 
 using fernmoor::Money;
 using fernmoor::MoneyOverflow;
@@ -23,6 +24,7 @@ TEST_P(MoneyFromDouble, RoundsToNearestTenThousandthHalvesToEven) {
     auto money = Money::tryFromDouble(c.value);
     ASSERT_TRUE(money.has_value());
     EXPECT_EQ(money->units(), c.units);
+    EXPECT_EQ(Money::fromDouble(c.value).units(), c.units);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -41,6 +43,35 @@ INSTANTIATE_TEST_SUITE_P(
                     FromDoubleCase{"binary_value_not_a_tie", -73.77695, -737769},
                     FromDoubleCase{"largest", 922337203685477.0, 9223372036854770000}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// fromDouble decides most values from the rounded product; it must agree
+// with the exact conversion everywhere, near-ties above all.
+TEST(Money, FastConversionAgreesWithTheExactOne) {
+    std::mt19937_64 random(42);
+    std::uniform_real_distribution<double> exponent(-6, 14.5);
+    std::uniform_int_distribution<std::int64_t> units(-(std::int64_t{1} << 42),
+                                                      std::int64_t{1} << 42);
+    auto check = [](double x) {
+        auto exact = Money::tryFromDouble(x);
+        ASSERT_TRUE(exact.has_value()) << x;
+        EXPECT_EQ(Money::fromDouble(x), *exact) << std::hexfloat << x;
+    };
+    for (int i = 0; i < 200000; ++i) {
+        const double x = std::pow(10.0, exponent(random));
+        check(i % 2 ? x : -x);
+        // The doubles nearest a half of a ten-thousandth, and their neighbours.
+        const double tie = (static_cast<double>(units(random)) + 0.5) / 10000;
+        double up = tie, down = tie;
+        check(tie);
+        for (int step = 0; step < 4; ++step) {
+            check(up = std::nextafter(up, HUGE_VAL));
+            check(down = std::nextafter(down, -HUGE_VAL));
+        }
+    }
+    // Around the limit of the fast path, 2^40 ten-thousandths.
+    for (double x : {109951162.7776, 109951162.77765, -109951162.77765, 109951162.7775})
+        check(x);
+}
 
 TEST(Money, OutOfRangeOrNotFiniteIsAFailureTheCallerSees) {
     for (double x : {1e15, -1e15, std::numeric_limits<double>::infinity(),

@@ -1,5 +1,4 @@
 #include "present/TablePresentation.h"
-#include "engine/Frequency.h"
 #include "present/MortgageDefaults.h"
 
 #include <gtest/gtest.h>
@@ -39,6 +38,25 @@ TEST(TablePresentation, ResultCellsOfTheDefaultMortgage) {
     EXPECT_EQ(p.gridRowCount, 304);
     EXPECT_EQ(p.firstColumnHeader, "  Payment   No.  Year");
     EXPECT_TRUE(p.extraListing.empty());
+}
+
+// Totals of a million and more do not fit the 12 characters of a result
+// cell; they show whole.
+TEST(TablePresentation, LargeFiguresAreShownWhole) {
+    ScheduleInput in = mortgage();
+    in.principal = Money::fromInteger(500000);
+    in.ratePercent = Money::fromInteger(6);
+    in.termYears = Money::fromInteger(40);
+    TablePresentation p = present(in);
+    EXPECT_EQ(p.cells.InMonthPI, "   $2,751.07");
+    EXPECT_EQ(p.cells.AllPayments, "$1,320,511.86");
+
+    in.principal = Money::fromInteger(5000000);
+    in.ratePercent = Money::fromInteger(12);
+    in.frequency = PaymentFrequency::WeeklyAccelerated;
+    p = present(in);
+    EXPECT_EQ(p.cells.AllPayments, "$13,212,947.67");
+    EXPECT_EQ(p.cells.TotSavd, "$10,991,051.57");
 }
 
 TEST(TablePresentation, CurrencySymbolUnitsAndHeaders) {
@@ -115,6 +133,27 @@ TEST(TablePresentation, ListingStopsAtTheAppliedCount) {
     EXPECT_EQ(p.extraListing[1].cells[0], "Year    1");
 }
 
+// The days-in-year label follows the frequency and the day count.
+TEST(TablePresentation, DaysInYearCell) {
+    struct Case {
+        PaymentFrequency frequency;
+        int dayCountRow;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {PaymentFrequency::TwoWeeks, 1, "365"},
+        {PaymentFrequency::TwoWeeks, 0, "365.25"},
+        {PaymentFrequency::WeeklyAccelerated, 6, "360"},
+        {PaymentFrequency::Monthly, 0, "Normal"},
+    };
+    for (const Case& c : cases) {
+        ScheduleInput in = mortgage();
+        in.frequency = c.frequency;
+        in.dayCount = DayCountRow(c.dayCountRow);
+        EXPECT_EQ(present(in).cells.InDays, c.expected) << c.dayCountRow;
+    }
+}
+
 TEST(TablePresentation, FailureShowsOnlyWhatWasReached) {
     ScheduleInput in = mortgage();
     in.principal = Money{};
@@ -125,6 +164,24 @@ TEST(TablePresentation, FailureShowsOnlyWhatWasReached) {
     EXPECT_TRUE(p.cells.AllPayments.empty());
     EXPECT_FALSE(p.hasTable);
     EXPECT_TRUE(p.rows.empty());
+
+    // A payment that never repays the loan fails once it is shown.
+    in = mortgage();
+    in.ratePercent = Money::fromInteger(99);
+    in.termYears = Money::fromInteger(40);
+    in.compounding = Compounding::Annual;
+    p = present(in);
+    EXPECT_EQ(p.cells.InMonthPI, "   $5,902.06");
+    EXPECT_TRUE(p.cells.EndMortYear.empty());
+    EXPECT_FALSE(p.hasTable);
+
+    // A zero rate stops before the payment: the rate texts still show.
+    in = mortgage();
+    in.ratePercent = Money{};
+    p = present(in);
+    EXPECT_EQ(p.cells.InDays, "Normal");
+    EXPECT_EQ(p.cells.PeriodicR, "0");
+    EXPECT_TRUE(p.cells.NumPmtsYear.empty());
 }
 
 } // namespace

@@ -1,0 +1,31 @@
+#include "present/ModelTexts.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace fernmoor;
+
+TEST(ModelTexts, DaysInYearLabel) {
+    struct Case {
+        bool normal;
+        float days;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {true, 365.25f, "Normal"},  {true, 360.0f, "Normal"}, {false, 365.0f, "365"},
+        {false, 365.25f, "365.25"}, {false, 360.0f, "360"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DaysInYearText(c.normal, c.days), c.expected) << c.days;
+}
+
+TEST(ModelTexts, RateFactorAndPaymentsPerYear) {
+    EXPECT_EQ(RateFactorText(0.0084375000254), "0.0084375");
+    EXPECT_EQ(RateFactorText(0.00420988963), "0.00420989");
+    EXPECT_EQ(RateFactorText(0), "0");
+    EXPECT_EQ(PaymentsPerYearText(12), "          12");
+    EXPECT_EQ(PaymentsPerYearText(52), "          52");
+}
+
+} // namespace
