@@ -77,41 +77,17 @@ private slots:
         ui::resetBeepCount();
     }
 
-    void layout_data() {
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<QRect>("twips");
-        auto row = [](const char* name, const char* caption, int l, int t, int w, int h) {
-            QTest::newRow(name) << QString(caption) << QRect(l, t, w, h);
-        };
-        row("InYear", "", 180, 0, 780, 315);
-        row("InPayment", "", 960, 0, 1080, 315);
-        row("DoNotUse", "&Erase all", 1230, 5250, 1110, 330);
-        row("UsePrePay", "&OK", 120, 5250, 795, 330);
-        row("Label1", "", 0, 5190, 2445, 420);
-        row("Grid2", "", 180, 330, 2115, 4815);
-    }
-
-    void layout() {
-        QFETCH(QString, caption);
-        QFETCH(QRect, twips);
+    // The controls' places are checked by the layout rules over every window;
+    // here what those rules cannot know.
+    void captionAndLimits() {
         ExtraPayments payments;
         AdditionalPaymentsDialog dialog(payments, 25);
         const ui::Form& form = dialog.form();
-        QWidget* control = form.find(QTest::currentDataTag());
-        QVERIFY(control);
-        if (auto* button = qobject_cast<QPushButton*>(control))
-            QCOMPARE(button->text(), caption);
-        QCOMPARE(control->geometry(),
-                 form.scale().toPixels({twips.left(), twips.top(), twips.width(), twips.height()}));
         QCOMPARE(dialog.objectName(), QString("PrePay"));
         QCOMPARE(dialog.windowTitle(), QString("Additional Payments"));
-        QCOMPARE(dialog.size(), form.scale().toPixels(ui::TwipsRect{0, 0, 2445, 5610}).size());
-        QStringList order;
-        for (QWidget* w : form.focusOrder())
-            order << w->objectName();
-        QCOMPARE(order, (QStringList{"InYear", "InPayment", "DoNotUse", "UsePrePay", "Grid2"}));
         auto limit = [&form](const char* name) {
-            auto* v = dynamic_cast<const ui::CharacterLimit*>(form.get<QLineEdit>(name)->validator());
+            auto* v =
+                dynamic_cast<const ui::CharacterLimit*>(form.get<QLineEdit>(name)->validator());
             return v ? v->limit() : 0;
         };
         QCOMPARE(limit("InYear"), 2);

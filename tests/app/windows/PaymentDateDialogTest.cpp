@@ -59,36 +59,14 @@ private slots:
         ui::ModalDialogs::reset();
     }
 
-    void layout_data() {
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<QRect>("twips");
-        QTest::newRow("OkExit") << "&OK" << QRect(840, 1200, 1245, 435);
-        QTest::newRow("Label1") << " Type in the date of   the first payment"
-                                << QRect(510, 60, 1815, 495);
-        QTest::newRow("InDate") << "" << QRect(870, 660, 1185, 315);
-    }
-
-    void layout() {
-        QFETCH(QString, caption);
-        QFETCH(QRect, twips);
+    // The controls' places are checked by the layout rules over every window.
+    void caption() {
         const FixedClock clock(Today);
         PaymentDateDialog dialog("12/21/96", clock);
-        const ui::Form& form = dialog.form();
-        QWidget* control = form.find(QTest::currentDataTag());
-        QVERIFY(control);
-        if (auto* button = qobject_cast<QPushButton*>(control))
-            QCOMPARE(button->text(), caption);
-        if (auto* label = qobject_cast<QLabel*>(control))
-            QCOMPARE(label->text(), caption);
-        QCOMPARE(control->geometry(),
-                 form.scale().toPixels({twips.left(), twips.top(), twips.width(), twips.height()}));
         QCOMPARE(dialog.objectName(), QString("DateInput"));
         QCOMPARE(dialog.windowTitle(), QString("Date Input"));
-        QCOMPARE(dialog.size(), form.scale().toPixels(ui::TwipsRect{0, 0, 2985, 1725}).size());
-        QStringList order;
-        for (QWidget* w : form.focusOrder())
-            order << w->objectName();
-        QCOMPARE(order, (QStringList{"OkExit", "InDate"}));
+        QCOMPARE(dialog.form().get<QLabel>("Label1")->text(),
+                 QString(" Type in the date of   the first payment"));
     }
 
     void enterAtOnceClosesAndKeepsTheDate() {
