@@ -15,6 +15,8 @@ constexpr const char* RowPattern = "####,,###.00";
 // count, whatever the lines per page.
 constexpr int ExtraBlockPageLimit = 57;
 constexpr int PageNumberColumn = 40;
+// The page length of the printer's standard font, taken for a page length below 1.
+constexpr int StandardLinesPerPage = 53;
 
 const std::string Separator(75, '_');
 constexpr const char* ColumnHeading1 =
@@ -154,12 +156,16 @@ public:
     TableReportBuilder(const TableReportRequest& request, Report& report)
         : req_(request), input_(*request.input), result_(*request.result), shown_(*request.shown),
           wording_(request.termUnit == TermUnit::Months ? LoanWording : MortgageWording),
-          linesPerPage_(request.linesPerPage > 0 ? request.linesPerPage : 53), out_(report) {}
+          linesPerPage_(request.linesPerPage > 0 ? request.linesPerPage : StandardLinesPerPage),
+          out_(report) {}
 
     void build() {
         out_.startPage(true);
         out_.at(2, printableHeading(req_.heading));
         out_.empty();
+        // The counter is an estimate of the lines used, not a count: 3 for
+        // the heading and 22 for the inputs and results, so the first table
+        // row is line 26. The page breaks follow it exactly.
         out_.counter = 3 + 22;
         inputsAndResults();
         columnHeadings();
