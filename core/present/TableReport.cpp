@@ -92,13 +92,11 @@ public:
 
     /// `figure` right-aligned in the field of `width` characters at `column`.
     /// A figure wider than its field is never cut: it keeps the field's right
-    /// edge and starts earlier, but not before column 1 nor without a blank
-    /// after the text before it.
+    /// edge and starts earlier, but not before column 1, and always one blank
+    /// after the text before it (which then moves its right edge on).
     LineBuilder& figure(int column, int width, std::string_view figure) {
         if (figure.empty())
             return *this; // a value the calculation did not reach
-        if (CharacterCount(figure) <= width)
-            return text(column, RightAlignFigure(figure, width));
         int start = FigureStartColumn(column, width, figure);
         if (end_ > 0)
             start = std::max(start, end_ + 2);

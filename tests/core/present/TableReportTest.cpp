@@ -246,7 +246,7 @@ TEST(TableReport, YearlyMortgageHasARowPerStartedYear) {
     EXPECT_EQ(rows.front()->front(), (ReportSegment{2, "    1"}));
     EXPECT_EQ(rows.back()->front(), (ReportSegment{2, "   25"}));
     // The part-year ends the loan.
-    EXPECT_EQ(rows.back()->at(3).text, "         .00");
+    EXPECT_EQ(rows.back()->at(3), (ReportSegment{45, ".00"}));
     EXPECT_EQ(page[17].substr(30, 6), " 24.42");
     EXPECT_EQ(page.back(), at({{2, "Total:"},
                                {36, RightAlign(c.shown.totalRow.cells[3], 12)},
@@ -281,10 +281,9 @@ TEST(TableReport, PersonalLoanWordingAndColumns) {
                                           {40, "   $508.45"}}));
     // Interest and principal in 8 characters at columns 14 and 26.
     const ReportLine& first = *tableRows(report[0]).front();
-    EXPECT_EQ(first[1], (ReportSegment{14, "  168.75"}));
-    EXPECT_EQ(first[2].column, 26);
-    EXPECT_EQ(CharacterCount(first[2].text), 8);
-    EXPECT_EQ(first[3].column, 36);
+    EXPECT_EQ(first[1], (ReportSegment{16, "168.75"}));
+    EXPECT_EQ(lastColumn(first[2]), 33);
+    EXPECT_EQ(lastColumn(first[3]), 47);
 }
 
 struct DatesCase {
@@ -308,7 +307,7 @@ TEST_P(TableReportDates, DateHeadingAndDateLabels) {
     ASSERT_GE(rows.size(), 2u);
     EXPECT_EQ(rows[0]->front(), (ReportSegment{2, "12/21/96"}));
     EXPECT_EQ(rows[1]->front(), (ReportSegment{2, GetParam().secondLabel}));
-    EXPECT_EQ(rows[0]->at(1).column, 13);
+    EXPECT_EQ(lastColumn(rows[0]->at(1)), 21); // the interest keeps its field
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TableReportDates,
