@@ -315,6 +315,40 @@ INSTANTIATE_TEST_SUITE_P(Cases, TableReportDates,
                                          DatesCase{"Yearly", TableKind::Yearly, "12/21/97"}),
                          [](const auto& info) { return info.param.name; });
 
+// A date format longer than the label's room moves the figures on, whole and
+// apart, so the row stays one printed line.
+TEST(TableReport, LongDateLabelsKeepTheRowOnOneLine) {
+    ScheduleInput in = mortgage();
+    in.showDates = true;
+    in.firstPayDate = *DayNumberOf({1996, 12, 21});
+    Calculated c(std::move(in), TermUnit::Years);
+    c.request.dateText = [](DayNumber) { return std::string("Saturday, 21 December 1996"); };
+    const Report report = c.build(58);
+    ASSERT_FALSE(report.empty());
+    const ReportLine& row = *tableRows(report[0]).front();
+    EXPECT_EQ(row[0], (ReportSegment{2, "Saturday, 21 December 1996"}));
+    for (std::size_t s = 1; s < row.size(); ++s)
+        EXPECT_GT(firstVisibleColumn(row[s]), lastColumn(row[s - 1]) + 1);
+    // Columns 29, 36 and 42 instead of 16, 29 and 39; the cumulative figures
+    // have room again and keep their right edges, 61 and 76.
+    EXPECT_EQ(lineText(row), " Saturday, 21 December 1996 843.75 73.78 99,926.22     843.75"
+                             "          73.78");
+}
+
+// Texts after a figure that took their place move on too: the input line
+// with an absurd term text stays one line, every text whole.
+TEST(TableReport, OverlongTermTextKeepsTheInputLine) {
+    Calculated c(mortgage(), TermUnit::Years);
+    c.request.termText = std::string(30, '9');
+    const Report report = c.build(58);
+    ASSERT_FALSE(report.empty());
+    const ReportLine& inputs = report[0].lines[10];
+    ASSERT_EQ(inputs.size(), 5u);
+    EXPECT_GE(CharacterCount(inputs[2].text), 30);
+    for (std::size_t s = 1; s < inputs.size(); ++s)
+        EXPECT_GT(firstVisibleColumn(inputs[s]), lastColumn(inputs[s - 1]) + 1);
+}
+
 TEST(TableReport, AdditionalPaymentsBlockAfterTheTotals) {
     ScheduleInput in = mortgage(TableKind::Yearly);
     in.extraPayments.setAmount(3, Money::fromInteger(10000));
