@@ -14,9 +14,9 @@ using namespace fernmoor;
 const std::string Rule(75, '_');
 
 // A line written by column numbers: each text starts at its 1-based column.
-std::string at(std::initializer_list<std::pair<int, std::string>> parts) {
+std::string at(std::initializer_list<std::pair<int, std::string>> texts) {
     std::string line;
-    for (const auto& [column, text] : parts) {
+    for (const auto& [column, text] : texts) {
         line.append(std::max(column - 1 - CharacterCount(line), 0), ' ');
         line += text;
     }
