@@ -22,9 +22,16 @@ namespace ui {
 
 namespace {
 
-// Small margins, so that 58 lines of 11-point Courier New fit on a letter
-// page as well as on A4.
+// Small margins, so that a report page of 11-point Courier New fits on a
+// letter sheet as well as on A4.
 const QMarginsF ReportMargins(0.5, 0.3, 0.25, 0.3); // inches: left, top, right, bottom
+
+// The longest report page: 58 counted lines of the table report, plus the
+// lines it does not count (the totals, the page number of the additional
+// payments block) come to 62. A font whose own line spacing would not fit
+// that many lines on the sheet is set a little closer (Courier New 11 pt
+// then prints at about 6 lines per inch, as on a typewriter).
+constexpr int LinesPerSheet = 62;
 
 QString askWithDialog(const QString& suggestedPath) {
     QFileDialog dialog(nullptr, QStringLiteral("Save the report as PDF"), suggestedPath,
@@ -70,7 +77,6 @@ bool SystemPrinter::openDevice() {
     printer_ = toPdf ? std::make_unique<QPrinter>(QPrinter::HighResolution)
                      : std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     printer_->setDocName(QStringLiteral("Fernmoor report"));
-    printer_->setPageMargins(ReportMargins, QPageLayout::Inch);
     pdfPath_.clear();
     if (toPdf) {
         QTemporaryFile file(QDir::temp().filePath(QStringLiteral("fernmoor-report-XXXXXX.pdf")));
@@ -81,7 +87,9 @@ bool SystemPrinter::openDevice() {
         file.close();
         printer_->setOutputFormat(QPrinter::PdfFormat);
         printer_->setOutputFileName(pdfPath_);
+        printer_->setPageSize(pdfPageSize_);
     }
+    printer_->setPageMargins(ReportMargins, QPageLayout::Inch);
     y_ = 0;
     return painter_.begin(printer_.get());
 }
@@ -124,9 +132,9 @@ void SystemPrinter::writeLine(const std::vector<LineSegment>& segments) {
     const QFont font(font_, printer_.get());
     painter_.setFont(font);
     const QFontMetricsF fm(font, printer_.get());
-    const double lineHeight = fm.lineSpacing();
     const double pageHeight =
         printer_->pageLayout().paintRectPixels(printer_->resolution()).height();
+    const double lineHeight = std::min(fm.lineSpacing(), pageHeight / LinesPerSheet);
     if (y_ > 0 && y_ + lineHeight > pageHeight) {
         printer_->newPage();
         y_ = 0;

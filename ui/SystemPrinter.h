@@ -7,12 +7,14 @@
 // Text is drawn line by line at the left margin of the printable area,
 // each run of text at (column - 1) character widths of the current font.
 // The standard font is Liberation Mono 10 pt (fixed pitch, so columns line
-// up). A page that fills up before the report breaks it continues on a new
-// sheet; the page number the report reads does not change.
+// up). Every sheet holds at least 62 lines, the longest report page; a
+// page that fills up before the report breaks it continues on a new sheet;
+// the page number the report reads does not change.
 
 #include "ui/ColumnPrinter.h"
 
 #include <QFont>
+#include <QPageSize>
 #include <QPainter>
 
 #include <functional>
@@ -41,6 +43,10 @@ public:
     /// A factory of default-printer SystemPrinters.
     static PrinterFactory factory();
 
+    /// The paper of the jobs that become a PDF, from the next job on (A4
+    /// unless set); a printer's jobs use its own paper.
+    void setPdfPageSize(const QPageSize& size) { pdfPageSize_ = size; }
+
     void setFont(const QString& name, double points) override;
     void printImage(QWidget& widget) override;
 
@@ -59,6 +65,7 @@ private:
     std::unique_ptr<QPrinter> printer_;
     QPainter painter_;
     QString pdfPath_; // the temporary PDF of a job without a printer
+    QPageSize pdfPageSize_{QPageSize::A4};
     QFont font_;
     double y_ = 0;         // top of the next line, device pixels
     bool deadJob_ = false; // the device could not be opened

@@ -16,9 +16,12 @@ const char* const TableUsage =
     "         [--compounding monthly|bimonthly|quarterly|semiannual|annual]\n"
     "         [--frequency monthly|semimonthly|2weeks|1week|biweekly-acc|weekly-acc]\n"
     "         [--days 365.25|365|364|363|362|361|360] [--annual] [--first-date YYYY-MM-DD]\n"
-    "         [--extra YEAR=AMOUNT]... [--format text|csv|json]\n"
+    "         [--extra YEAR=AMOUNT]... [--format text|csv|json|report]\n"
+    "         [--heading TEXT] [--printer-font standard|courier]\n"
     "Defaults: 100000 at 10.125 %, 25 years, monthly compounding, monthly payments,\n"
-    "365 days, one row per payment, payment numbers.\n";
+    "365 days, one row per payment, payment numbers.\n"
+    "The report is the printed table: pages of 53 lines (standard) or 58 (courier),\n"
+    "a form feed between them, the heading empty unless given.\n";
 
 namespace {
 
@@ -48,8 +51,12 @@ std::optional<Money> strictMoney(const std::string& text) {
 
 const std::map<std::string, int> DayCountNames{{"365.25", 0}, {"365", 1}, {"364", 2}, {"363", 3},
                                                {"362", 4},    {"361", 5}, {"360", 6}};
-const std::map<std::string, OutputFormat> FormatNames{
-    {"text", OutputFormat::Text}, {"csv", OutputFormat::Csv}, {"json", OutputFormat::Json}};
+const std::map<std::string, OutputFormat> FormatNames{{"text", OutputFormat::Text},
+                                                      {"csv", OutputFormat::Csv},
+                                                      {"json", OutputFormat::Json},
+                                                      {"report", OutputFormat::Report}};
+// Lines per page of the printer fonts.
+const std::map<std::string, int> PrinterFontNames{{"standard", 53}, {"courier", 58}};
 
 struct ExtraArgument {
     int year;
@@ -178,6 +185,13 @@ std::optional<std::string> ArgumentReader::apply(const std::string& name,
         if (it == FormatNames.end())
             return "unknown format: " + value;
         request_.format = it->second;
+    } else if (name == "--heading") {
+        request_.report.heading = value;
+    } else if (name == "--printer-font") {
+        auto it = PrinterFontNames.find(value);
+        if (it == PrinterFontNames.end())
+            return "unknown printer font: " + value;
+        request_.report.linesPerPage = it->second;
     } else {
         return "unknown argument " + name;
     }

@@ -10,11 +10,18 @@
 
 namespace fernmoor {
 
-enum class OutputFormat { Text, Csv, Json };
+enum class OutputFormat { Text, Csv, Json, Report };
+
+/// What the printed report needs beyond the calculation.
+struct ReportOptions {
+    std::string heading;   ///< the report's heading line
+    int linesPerPage = 53; ///< 53 the printer's standard font, 58 Courier New 11 pt
+};
 
 struct TableRequest {
     ScheduleInput input;
     PresentationOptions presentation;
+    ReportOptions report;
     OutputFormat format = OutputFormat::Text;
     bool helpRequested = false;
 };

@@ -4,6 +4,7 @@
 #include "format/TextAlign.h"
 #include "present/ListEntries.h"
 #include "tools/table/TableArguments.h"
+#include "tools/table/TableReportOutput.h"
 
 #include <array>
 #include <charconv>
@@ -235,6 +236,8 @@ int RunTableTool(const std::vector<std::string>& arguments, std::ostream& out, s
             err << errorMessage(result.error) << "\n";
         return result.succeeded() ? 0 : 1;
     }
+    if (request.format == OutputFormat::Report)
+        return WriteTableReport(request, result, out, err);
     const TablePresentation shown = PresentSchedule(result, request.input, request.presentation);
     if (request.format == OutputFormat::Json)
         writeJson(out, result, shown);

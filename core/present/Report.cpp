@@ -1,0 +1,78 @@
+#include "present/Report.h"
+
+#include "format/TextAlign.h"
+
+#include <algorithm>
+
+namespace fernmoor {
+
+namespace {
+
+// Lays out lines of one page the way the printer does: a print position
+// moves along the current line, and passing a column breaks the line.
+class TextLines {
+public:
+    explicit TextLines(std::string& out) : out_(out) {}
+
+    void printAt(int column, const std::string& text) {
+        column = std::max(column, 1);
+        if (position_ > column)
+            endLine();
+        position_ = column;
+        place(text);
+    }
+
+    void endLine() {
+        out_ += line_;
+        out_ += '\n';
+        line_.clear();
+        position_ = 1;
+    }
+
+private:
+    void place(const std::string& text) {
+        std::size_t start = 0;
+        for (std::size_t i = 0; i <= text.size(); ++i) {
+            const bool end = i == text.size();
+            if (!end && text[i] != '\r' && text[i] != '\n')
+                continue;
+            const std::string_view run(text.data() + start, i - start);
+            if (!run.empty()) {
+                const int used = CharacterCount(line_);
+                if (used < position_ - 1)
+                    line_.append(position_ - 1 - used, ' ');
+                line_ += run;
+                position_ += CharacterCount(run);
+            }
+            if (end)
+                break;
+            endLine();
+            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+            start = i + 1;
+        }
+    }
+
+    std::string& out_;
+    std::string line_;
+    int position_ = 1; // column of the next character
+};
+
+} // namespace
+
+std::string ReportText(const Report& report) {
+    std::string out;
+    for (std::size_t p = 0; p < report.size(); ++p) {
+        if (p > 0)
+            out += "\f\n";
+        TextLines lines(out);
+        for (const ReportLine& line : report[p].lines) {
+            for (const ReportSegment& segment : line)
+                lines.printAt(segment.column, segment.text);
+            lines.endLine();
+        }
+    }
+    return out;
+}
+
+} // namespace fernmoor

@@ -1,0 +1,36 @@
+#pragma once
+// A printed report as plain data: pages of lines, each line runs of text at
+// 1-based printer columns. The report builders fill it without Qt; the
+// windows send it to the printer and fernmoor-table writes it as text, so
+// paper and command line hold the same lines.
+
+#include <string>
+#include <vector>
+
+namespace fernmoor {
+
+/// A run of text starting at a 1-based printer column.
+struct ReportSegment {
+    int column;
+    std::string text;
+    friend bool operator==(const ReportSegment&, const ReportSegment&) = default;
+};
+
+/// One printed line; no segments is an empty line.
+using ReportLine = std::vector<ReportSegment>;
+
+struct ReportPage {
+    bool startsWithPrinterSetup = false; ///< the first line is the printer set-up's empty line
+    std::vector<ReportLine> lines;       ///< every printed line, that empty line included
+};
+
+/// Empty: nothing to print.
+using Report = std::vector<ReportPage>;
+
+/// Plain text: each line (segments placed at their columns with blanks) then
+/// LF, and a line holding only "\f" between pages. Placed as the printer
+/// places them: a segment whose column is already passed starts on the next
+/// line, and a CR LF (or lone CR or LF) inside a text starts a new line.
+std::string ReportText(const Report& report);
+
+} // namespace fernmoor

@@ -1,0 +1,347 @@
+#include "present/TableReport.h"
+
+#include "format/NumberFormat.h"
+#include "format/TextAlign.h"
+
+#include <algorithm>
+#include <array>
+
+namespace fernmoor {
+
+namespace {
+
+constexpr const char* RowPattern = "####,,###.00";
+// The additional payments block moves to a new page by this fixed line
+// count, whatever the lines per page.
+constexpr int ExtraBlockPageLimit = 57;
+constexpr int PageNumberColumn = 40;
+// The page length of the printer's standard font, taken for a page length below 1.
+constexpr int StandardLinesPerPage = 53;
+
+const std::string Separator(75, '_');
+constexpr const char* ColumnHeading1 =
+    " Payment    Interest   Principal     Remaining    Cumulative     Cumulative";
+constexpr const char* YearlyHeading2 =
+    "  Year       Payment     Payment       Balance      Interest      Principal";
+constexpr const char* PerPaymentHeading2 =
+    "No. Year     Payment     Payment       Balance      Interest      Principal";
+constexpr const char* DateHeading2 =
+    "   Date      Payment     Payment       Balance      Interest      Principal";
+
+// What differs between the mortgage report and the personal loan report.
+struct ReportWording {
+    const char* title;
+    std::array<const char*, 3> inputHeadings;
+    std::array<const char*, 3> resultHeadings;
+    int interestColumn;
+    int interestWidth;
+    int principalColumn;
+    int principalWidth;
+};
+
+// clang-format off
+const ReportWording MortgageWording{
+    " Mortgage Table",
+    {"Principal      Annual        Amortization   Interest           Frequency",
+     "amount of      interest      period in      compounding        and type of",
+     "mortgage.      rate(%).      years.         periods in year.   each payment"},
+    {"Days   Interest    No. of     No. years  Principal   Total paid    Total of",
+     "in     rate        payments   to final   + Interest  over life     interest",
+     "year   factor      each year  payment    payment     of mortgage   savings"},
+    13, 9, 25, 9};
+
+const ReportWording LoanWording{
+    " Personal Loan Table",
+    {"Principal      Annual        Length of      Interest           Frequency",
+     "amount of      interest      the loan       compounding        and type of",
+     "the loan.      rate(%).      in months.     periods in year.   each payment"},
+    {"Days   Interest    No. of     No. months Principal   Total paid    Total of",
+     "in     rate        payments   to final   + Interest  over life     interest",
+     "year   factor      each year  payment    payment     of the loan   savings"},
+    14, 8, 26, 8};
+// clang-format on
+
+std::string withoutLeadingBlanks(std::string_view text) {
+    const auto first = text.find_first_not_of(' ');
+    return first == std::string_view::npos ? std::string() : std::string(text.substr(first));
+}
+
+// A typed heading stays on its line: control characters print as blanks.
+std::string printableHeading(std::string heading) {
+    for (char& c : heading)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+            c = ' ';
+    return heading;
+}
+
+// One printed line, built from left to right. Nothing is ever printed over
+// text already on the line: a text that would start on or before the last
+// character used starts one blank after it.
+class LineBuilder {
+public:
+    LineBuilder& text(int column, std::string text) {
+        if (text.empty())
+            return *this;
+        column = std::max(column, 1);
+        if (column <= end_)
+            column = end_ + 2;
+        end_ = column + CharacterCount(text) - 1;
+        line_.push_back({column, std::move(text)});
+        return *this;
+    }
+
+    /// `figure` right-aligned in the field of `width` characters at `column`.
+    /// A figure wider than its field is never cut: it keeps the field's right
+    /// edge and starts earlier, but not before column 1, and always one blank
+    /// after the text before it (which then moves its right edge on).
+    LineBuilder& figure(int column, int width, std::string_view figure) {
+        if (figure.empty())
+            return *this; // a value the calculation did not reach
+        int start = FigureStartColumn(column, width, figure);
+        if (end_ > 0)
+            start = std::max(start, end_ + 2);
+        return text(start, std::string(figure));
+    }
+
+    /// `text` right after what the line holds, with no separator.
+    LineBuilder& append(std::string_view text) {
+        if (line_.empty())
+            return this->text(1, std::string(text));
+        line_.back().text += text;
+        end_ += CharacterCount(text);
+        return *this;
+    }
+
+    ReportLine take() { return std::move(line_); }
+
+private:
+    ReportLine line_;
+    int end_ = 0; // last column holding text, 0 for none
+};
+
+// The pages being written and the line counter the page breaks follow.
+class PageWriter {
+public:
+    explicit PageWriter(Report& report) : report_(report) {}
+
+    void startPage(bool withPrinterSetup) {
+        report_.push_back({withPrinterSetup, {}});
+        if (withPrinterSetup)
+            empty(); // the printer set-up's own line
+    }
+    void line(ReportLine line) { report_.back().lines.push_back(std::move(line)); }
+    void line(LineBuilder& builder) { line(builder.take()); }
+    void empty() { line(ReportLine{}); }
+    void at(int column, std::string text) {
+        line(LineBuilder().text(column, std::move(text)).take());
+    }
+
+    /// Two empty lines and the page number, closing the current page.
+    void pageNumberLine() {
+        empty();
+        empty();
+        at(PageNumberColumn, "Page" + PlainNumberText(static_cast<double>(report_.size())));
+    }
+
+    int counter = 0;
+
+private:
+    Report& report_;
+};
+
+class TableReportBuilder {
+public:
+    TableReportBuilder(const TableReportRequest& request, Report& report)
+        : req_(request), input_(*request.input), result_(*request.result), shown_(*request.shown),
+          wording_(request.termUnit == TermUnit::Months ? LoanWording : MortgageWording),
+          linesPerPage_(request.linesPerPage > 0 ? request.linesPerPage : StandardLinesPerPage),
+          out_(report) {}
+
+    void build() {
+        out_.startPage(true);
+        out_.at(2, printableHeading(req_.heading));
+        out_.empty();
+        // The counter is an estimate of the lines used, not a count: 3 for
+        // the heading and 22 for the inputs and results, so the first table
+        // row is line 26. The page breaks follow it exactly.
+        out_.counter = 3 + 22;
+        inputsAndResults();
+        columnHeadings();
+        const int rows = rowsToPrint();
+        for (int r = 1; r <= rows; ++r)
+            tableRow(r);
+        totals(rows);
+        additionalPayments();
+    }
+
+private:
+    void inputsAndResults() {
+        out_.at(32, wording_.title);
+        out_.at(2, Separator);
+        out_.empty();
+        for (const char* heading : wording_.inputHeadings)
+            out_.at(2, heading);
+        out_.empty();
+        inputLine();
+        out_.at(2, Separator);
+        out_.empty();
+        for (const char* heading : wording_.resultHeadings)
+            out_.at(2, heading);
+        out_.empty();
+        resultLine();
+    }
+
+    void inputLine() {
+        LineBuilder line;
+        line.figure(2, 11, req_.currencySymbol + FormatNumber(input_.principal, "###,,###.00"));
+        line.figure(15, 8, FormatNumber(input_.ratePercent, "###.000")).append("%");
+        line.figure(29, 4, FormatNumber(TextToNumber(req_.termText), "###"));
+        line.text(40, RightAlign(req_.compoundingText, 16));
+        line.text(61, RightAlign(req_.frequencyText, 16));
+        out_.line(line);
+    }
+
+    // The values of the result cells, formatted as the report prints them:
+    // the two rate texts as shown, the figures from the calculation's numbers.
+    void resultLine() {
+        const std::string& symbol = req_.currencySymbol;
+        const double years =
+            static_cast<double>(result_.paymentsRecorded) / std::max(result_.periodsPerYear, 1);
+        LineBuilder line;
+        line.text(2, withoutLeadingBlanks(shown_.cells.InDays));
+        line.figure(9, 10, withoutLeadingBlanks(shown_.cells.PeriodicR));
+        line.figure(19, 7, FormatNumber(static_cast<double>(result_.periodsPerYear), "###.00"));
+        line.figure(31, 6,
+                    FormatNumber(req_.termUnit == TermUnit::Months ? years * 12 : years, "###.00"));
+        line.figure(40, 10, symbol + FormatNumber(result_.payment, "##,,###.00"));
+        if (result_.reached(CalculationStage::TotalsKnown)) {
+            line.figure(53, 12, symbol + FormatNumber(result_.totalPaid, "###,,###.00"));
+            line.figure(65, 12, symbol + FormatNumber(result_.interestSavings, "####,,###.00"));
+        }
+        out_.line(line);
+    }
+
+    void columnHeadings() {
+        out_.at(2, Separator);
+        out_.empty();
+        headingLines();
+        out_.empty();
+    }
+
+    // The column headings and their rule.
+    void headingLines() {
+        out_.at(2, ColumnHeading1);
+        out_.at(2, input_.showDates                            ? DateHeading2
+                   : input_.tableKind == TableKind::PerPayment ? PerPaymentHeading2
+                                                               : YearlyHeading2);
+        out_.at(2, Separator);
+    }
+
+    // Every calculated row: the payments of a per-payment table, or each
+    // started year of a yearly one.
+    int rowsToPrint() const {
+        const int available = static_cast<int>(std::min(
+            shown_.rows.size(), result_.schedule.empty() ? 0 : result_.schedule.size() - 1));
+        return std::clamp(result_.gridRows, 0, available);
+    }
+
+    // The one place that reads schedule rows: the row label's numbers and date.
+    std::string rowLabel(const ScheduleRow& row) const {
+        if (input_.showDates)
+            return req_.dateText ? req_.dateText(row.day) : IsoDateText(row.day);
+        const std::string number = FormatNumber(static_cast<double>(row.number), "####");
+        if (input_.tableKind == TableKind::Yearly)
+            return RightAlignFigure(number, 5);
+        return RightAlignFigure(number, 4) +
+               RightAlignFigure(FormatNumber(static_cast<double>(row.termYear), "###"), 3);
+    }
+
+    void tableRow(int r) {
+        ++out_.counter;
+        const GridLine& cells = shown_.rows[r - 1];
+        LineBuilder line;
+        line.text(2, rowLabel(result_.schedule[r]));
+        line.figure(wording_.interestColumn, wording_.interestWidth,
+                    withoutLeadingBlanks(cells[1]));
+        line.figure(wording_.principalColumn, wording_.principalWidth,
+                    withoutLeadingBlanks(cells[2]));
+        line.figure(36, 12, withoutLeadingBlanks(cells[3]));
+        line.figure(50, 12, withoutLeadingBlanks(cells[4]));
+        line.figure(65, 12, withoutLeadingBlanks(cells[5]));
+        out_.line(line);
+        if (out_.counter % linesPerPage_ == 0) {
+            out_.pageNumberLine();
+            out_.startPage(true);
+            repeatedHeadings();
+        }
+    }
+
+    // The top of a following page.
+    void repeatedHeadings() {
+        out_.empty();
+        headingLines();
+        out_.empty();
+        out_.counter = 7;
+    }
+
+    // Final balance, total interest and total principal, as the total row shows them.
+    void totals(int rows) {
+        out_.at(2, Separator);
+        out_.empty();
+        LineBuilder line;
+        line.text(2, "Total:");
+        if (rows > 0) {
+            const GridLine& total = shown_.totalRow.cells;
+            line.figure(36, 12, withoutLeadingBlanks(total[3]));
+            line.figure(50, 12, withoutLeadingBlanks(total[4]));
+            line.figure(65, 12, withoutLeadingBlanks(total[5]));
+        }
+        out_.line(line);
+    }
+
+    void additionalPayments() {
+        const std::string& listing = shown_.extraReportText;
+        if (listing.empty())
+            return;
+        if (shown_.extraLineCount + 4 + out_.counter > ExtraBlockPageLimit) {
+            out_.pageNumberLine();
+            out_.startPage(false);
+            repeatedHeadings();
+        }
+        out_.empty();
+        // The listing's first line at column 2, the others from the margin
+        // (each starts with its own blank); its closing CR LF leaves an empty line.
+        std::size_t start = 0;
+        for (bool first = true;; first = false) {
+            const std::size_t end = listing.find("\r\n", start);
+            out_.at(first ? 2 : 1, listing.substr(start, end - start));
+            if (end == std::string::npos)
+                break;
+            start = end + 2;
+        }
+    }
+
+    const TableReportRequest& req_;
+    const ScheduleInput& input_;
+    const ScheduleResult& result_;
+    const TablePresentation& shown_;
+    const ReportWording& wording_;
+    const int linesPerPage_;
+    PageWriter out_;
+};
+
+} // namespace
+
+Report BuildTableReport(const TableReportRequest& request) {
+    Report report;
+    if (!request.input || !request.result || !request.shown)
+        return report;
+    const ScheduleResult& result = *request.result;
+    if (!result.reached(CalculationStage::TableReady) || result.gridRows < 1 ||
+        !request.shown->hasTable)
+        return report;
+    TableReportBuilder(request, report).build();
+    return report;
+}
+
+} // namespace fernmoor

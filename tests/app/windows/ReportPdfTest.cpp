@@ -1,0 +1,163 @@
+// Long table reports printed through the real printer layer into a PDF: each
+// report page is one sheet of A4 or Letter paper, with every line on it. The
+// PDF is read back with pdfinfo and pdftotext.
+#include "app/windows/ReportPrinting.h"
+
+#include "app/windows/SharedRoutines.h"
+#include "present/ListEntries.h"
+#include "present/MortgageDefaults.h"
+#include "present/TableReport.h"
+#include "ui/SystemPrinter.h"
+#include "ui/TestMode.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <QPageSize>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace fernmoor::test {
+
+namespace {
+
+QString run(const char* program, const QStringList& arguments) {
+    QProcess p;
+    p.start(QString::fromUtf8(program), arguments);
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// Each sheet's text, its lines without trailing blanks and with the empty
+// lines pdftotext keeps.
+QList<QStringList> sheets(const QString& path) {
+    QList<QStringList> out;
+    for (const QString& page : run(FERNMOOR_PDFTOTEXT, {"-layout", path, "-"}).split(u'\f')) {
+        QStringList lines = page.split(u'\n');
+        for (QString& line : lines)
+            line = line.trimmed();
+        out.append(lines);
+    }
+    if (!out.isEmpty() && out.last().join(QString()).isEmpty())
+        out.removeLast();
+    return out;
+}
+
+int sheetCount(const QString& path) {
+    static const QRegularExpression pages(QStringLiteral("Pages:\\s+(\\d+)"));
+    return pages.match(run(FERNMOOR_PDFINFO, {path})).captured(1).toInt();
+}
+
+// A loan of `months` monthly payments with $1 in each of the first
+// `extraYears` years, printed with Courier New 11 pt or the standard font.
+Report printLoan(int months, int extraYears, int fontChoice, const QPageSize& paper,
+                 const QString& target) {
+    ScheduleInput input = DefaultMortgageInput();
+    input.principal = Money::fromInteger(20000);
+    input.termYears = Money::fromDouble(months / 12.0);
+    input.extraPayments.numberYears((months + 11) / 12);
+    for (int y = 1; y <= extraYears; ++y)
+        input.extraPayments.setAmount(y, Money::fromInteger(1));
+    const ScheduleResult result = CalculateSchedule(input);
+    PresentationOptions options;
+    options.termUnit = TermUnit::Months;
+    options.extraPaymentCount = extraYears;
+    const TablePresentation shown = PresentSchedule(result, input, options);
+
+    AppState state;
+    state.settings.PrinterFontChoice = static_cast<std::int16_t>(fontChoice);
+    ui::SystemPrinter printer(ui::SystemPrinter::Destination::Pdf,
+                              [&](const QString&) { return target; });
+    printer.setPdfPageSize(paper);
+    PrinterSetup(state, printer);
+    TableReportRequest request;
+    request.input = &input;
+    request.result = &result;
+    request.shown = &shown;
+    request.termUnit = TermUnit::Months;
+    request.currencySymbol = "$";
+    request.heading = "Sheet check";
+    request.linesPerPage = state.LinesPerPage;
+    request.termText = QString::number(months).toStdString();
+    request.compoundingText = std::string(CompoundingEntry(input.compounding));
+    request.frequencyText = std::string(FrequencyEntry(input.frequency));
+    const Report report = BuildTableReport(request);
+    SendReport(report, state, printer);
+    return report;
+}
+
+} // namespace
+
+class ReportPdfTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        QVERIFY2(QFile::exists(QStringLiteral(FERNMOOR_PDFTOTEXT)) &&
+                     QFile::exists(QStringLiteral(FERNMOOR_PDFINFO)),
+                 "pdftotext and pdfinfo (poppler-utils) are needed to read the PDF back");
+    }
+
+    void everyReportPageIsOneSheet_data() {
+        QTest::addColumn<int>("months");
+        QTest::addColumn<int>("extraYears");
+        QTest::addColumn<int>("fontChoice");
+        QTest::addColumn<QPageSize>("paper");
+        QTest::addColumn<int>("longestPage"); // lines
+        const QPageSize letter(QPageSize::Letter), a4(QPageSize::A4);
+        // 60 lines on every full page of Courier New 11 pt.
+        QTest::newRow("Courier New, 300 payments, Letter") << 300 << 0 << 1 << letter << 60;
+        QTest::newRow("Courier New, 300 payments, A4") << 300 << 0 << 1 << a4 << 60;
+        QTest::newRow("standard font, 300 payments, Letter") << 300 << 0 << 0 << letter << 55;
+        // 32 rows leave the counter at 57: the totals and the page number of
+        // the additional payments block make the longest page, 62 lines.
+        QTest::newRow("Courier New, longest page, Letter") << 32 << 3 << 1 << letter << 62;
+        QTest::newRow("Courier New, longest page, A4") << 32 << 3 << 1 << a4 << 62;
+    }
+
+    void everyReportPageIsOneSheet() {
+        QFETCH(int, months);
+        QFETCH(int, extraYears);
+        QFETCH(int, fontChoice);
+        QFETCH(QPageSize, paper);
+        QFETCH(int, longestPage);
+        QTemporaryDir dir;
+        const QString target = dir.filePath("report.pdf");
+        const Report report = printLoan(months, extraYears, fontChoice, paper, target);
+
+        std::size_t longest = 0;
+        for (const ReportPage& page : report)
+            longest = std::max(longest, page.lines.size());
+        QCOMPARE(int(longest), longestPage);
+
+        QCOMPARE(sheetCount(target), int(report.size()));
+        const QList<QStringList> text = sheets(target);
+        QCOMPARE(int(text.size()), int(report.size()));
+        for (int p = 0; p < int(report.size()); ++p) {
+            // The sheet holds its page's last line that is not empty.
+            auto last = std::find_if(report[p].lines.rbegin(), report[p].lines.rend(),
+                                     [](const ReportLine& line) { return !line.empty(); });
+            QVERIFY(last != report[p].lines.rend());
+            const QString lastText = QString::fromStdString(last->front().text).trimmed();
+            QVERIFY2(text[p].join(u'\n').contains(lastText),
+                     qPrintable(QStringLiteral("sheet %1 lacks %2").arg(p + 1).arg(lastText)));
+        }
+    }
+};
+
+} // namespace fernmoor::test
+
+int main(int argc, char** argv) {
+    // The printer's temporary PDFs go to a folder of this run, out of the
+    // way of other tests that watch the shared temporary folder.
+    QTemporaryDir temporary;
+    qputenv("TMPDIR", temporary.path().toLocal8Bit());
+    QApplication app(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    ui::setTestMode(true);
+    fernmoor::test::ReportPdfTest tests;
+    return QTest::qExec(&tests, argc, argv);
+}
+
+#include "ReportPdfTest.moc"

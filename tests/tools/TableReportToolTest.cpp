@@ -1,0 +1,114 @@
+// fernmoor-table --format report: the printed table as text lines, a form
+// feed line between pages.
+#include "tools/table/TableTool.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+
+namespace {
+
+struct ToolRun {
+    int code;
+    std::string out;
+    std::string err;
+};
+
+ToolRun report(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), {"--format", "report"});
+    std::ostringstream out, err;
+    int code = fernmoor::RunTableTool(arguments, out, err);
+    return {code, out.str(), err.str()};
+}
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> all;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        all.push_back(line);
+    return all;
+}
+
+struct PagesCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    int pages;
+    const char* lastLine; ///< the start of the last line that is not empty
+};
+
+class TableReportTool : public testing::TestWithParam<PagesCase> {};
+
+TEST_P(TableReportTool, PagesSeparatedByAFormFeedLine) {
+    ToolRun r = report(GetParam().arguments);
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_TRUE(r.err.empty());
+    ASSERT_FALSE(r.out.empty());
+    EXPECT_EQ(r.out.back(), '\n');
+    const std::vector<std::string> all = lines(r.out);
+    int pages = 1;
+    for (const std::string& line : all) {
+        if (line.find('\f') != std::string::npos) {
+            EXPECT_EQ(line, "\f");
+            ++pages;
+        }
+    }
+    EXPECT_EQ(pages, GetParam().pages);
+    EXPECT_EQ(all.front(), ""); // the printer set-up's line
+    auto last = std::find_if(all.rbegin(), all.rend(), [](auto& l) { return !l.empty(); });
+    ASSERT_NE(last, all.rend());
+    EXPECT_EQ(last->rfind(GetParam().lastLine, 0), 0u) << *last;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TableReportTool,
+    testing::Values(
+        PagesCase{"DefaultStandardFont", {}, 7, " Total:"},
+        PagesCase{"Courier", {"--printer-font", "courier"}, 7, " Total:"},
+        PagesCase{"StandardFont30Months", {"--months", "30"}, 2, " Total:"},
+        PagesCase{"Courier30Months", {"--months=30", "--printer-font=courier"}, 1, " Total:"},
+        PagesCase{"Yearly", {"--annual"}, 1, " Total:"},
+        // A started year is printed even when the row count rounds to 0.
+        PagesCase{"FiveMonthsYearly", {"--months", "5", "--annual"}, 1, " Total:"},
+        PagesCase{"AdditionalPayments", {"--annual", "--extra", "2=5000"}, 1, " Year     2"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(TableReportTool, HeadingLoanWordingAndDates) {
+    ToolRun r = report({"--heading", "Car loan", "--principal", "20000", "--months", "3",
+                        "--first-date", "2023-01-31"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    const std::vector<std::string> all = lines(r.out);
+    ASSERT_GT(all.size(), 27u);
+    EXPECT_EQ(all[1], " Car loan");
+    EXPECT_EQ(all[3], "                                Personal Loan Table");
+    EXPECT_EQ(all[10].substr(0, 33), "  $20,000.00    10.125%        3 ");
+    EXPECT_EQ(all[21],
+              "    Date      Payment     Payment       Balance      Interest      Principal");
+    EXPECT_EQ(all[24].substr(0, 21), " 2023-01-31    168.75");
+    EXPECT_EQ(all[25].substr(0, 12), " 2023-02-28 ");
+    EXPECT_EQ(all[26].substr(0, 12), " 2023-03-31 ");
+}
+
+TEST(TableReportTool, NothingToPrint) {
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"--rate", "0"}, {"--years", "41"}, {"--principal", "0"}}) {
+        ToolRun r = report(arguments);
+        EXPECT_EQ(r.code, 1) << arguments[0];
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, " No data to Print. Calculate.\n");
+    }
+}
+
+TEST(TableReportTool, BadReportArgumentsExitTwo) {
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"--printer-font", "wide"},
+          {"--printer-font"},
+          {"--printer-font", "courier", "--printer-font", "courier"},
+          {"--heading", "a", "--heading", "b"}}) {
+        ToolRun r = report(arguments);
+        EXPECT_EQ(r.code, 2) << arguments[0];
+        EXPECT_TRUE(r.out.empty());
+    }
+}
+
+} // namespace
