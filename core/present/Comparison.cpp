@@ -191,7 +191,7 @@ void ComparisonModel::recordPair(const std::vector<AppliedExtra>& applied) {
     for (int c = 1; c <= count; ++c) {
         const AppliedExtra& extra = applied[static_cast<std::size_t>(c - 1)];
         yearTexts_[c][k] = RightAlignFigure(FormatInteger(extra.yearNumber, Whole), 3);
-        amountTexts_[c][k] = RightAlignFigure(FormatNumber(extra.amount, Payment), 10);
+        amountTexts_[c][k] = separatedFigure(FormatNumber(extra.amount, Payment), 10);
     }
     pairCounts_[k] = count;
 
