@@ -1,5 +1,6 @@
 #include "app/windows/MainMenu.h"
 
+#include "app/windows/ComparisonWindow.h"
 #include "app/windows/HelpLauncher.h"
 #include "app/windows/PersonalizeDialog.h"
 #include "app/windows/ProgramIcon.h"
@@ -65,11 +66,13 @@ MainMenu::MainMenu(AppState& state, QWidget* parent) : QWidget(parent), state_(s
     form_ = std::make_unique<ui::Form>(*this, MenuWindow, MenuControls);
     showUserName();
 
-    for (const char* name : {"MortCalc", "CompMort", "PersonalLoans"}) {
+    for (const char* name : {"MortCalc", "PersonalLoans"}) {
         auto* button = form_->get<QPushButton>(name);
         button->setEnabled(false);
         button->setToolTip(NotYetAvailable);
     }
+    connect(form_->get<QPushButton>("CompMort"), &QPushButton::clicked, this,
+            &MainMenu::openComparisons);
     connect(form_->get<QPushButton>("HowUse"), &QPushButton::clicked, this,
             [this] { OpenHelp(state_, this); });
     connect(form_->get<QPushButton>("About1"), &QPushButton::clicked, this,
@@ -78,7 +81,29 @@ MainMenu::MainMenu(AppState& state, QWidget* parent) : QWidget(parent), state_(s
     connect(form_->get<QPushButton>("EndMort"), &QPushButton::clicked, this, &QWidget::close);
 }
 
-MainMenu::~MainMenu() = default;
+MainMenu::~MainMenu() {
+    delete comparisons_;
+}
+
+ComparisonWindow* MainMenu::comparisons() const {
+    return comparisons_;
+}
+
+// The comparisons window hides the menu; its exit shows the menu again.
+void MainMenu::openComparisons() {
+    hide();
+    if (!comparisons_) {
+        comparisons_ = new ComparisonWindow(state_);
+        comparisons_->setAttribute(Qt::WA_DeleteOnClose);
+        connect(comparisons_, &ComparisonWindow::exited, this, [this] {
+            show();
+            raise();
+        });
+    }
+    comparisons_->show();
+    comparisons_->raise();
+    comparisons_->activateWindow();
+}
 
 void MainMenu::showUserName() {
     auto* name = form_->get<ui::Label>("MyName");

@@ -5,6 +5,7 @@
 
 #include "app/core/AppState.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -14,6 +15,8 @@ class Form;
 }
 
 namespace fernmoor {
+
+class ComparisonWindow;
 
 class MainMenu : public QWidget {
     Q_OBJECT
@@ -28,15 +31,19 @@ public:
     void showUserName();
 
     ui::Form& form() const { return *form_; }
+    /// The open comparisons window, or nullptr.
+    ComparisonWindow* comparisons() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void personalize();
+    void openComparisons();
 
     AppState& state_;
     std::unique_ptr<ui::Form> form_;
+    QPointer<ComparisonWindow> comparisons_;
 };
 
 } // namespace fernmoor

@@ -3,6 +3,7 @@
 // desktop (run it on the offscreen platform).
 #include "app/core/AppState.h"
 #include "app/windows/AdditionalPaymentsDialog.h"
+#include "app/windows/ComparisonWindow.h"
 #include "app/windows/MainMenu.h"
 #include "app/windows/PaymentDateDialog.h"
 #include "app/windows/PersonalizeDialog.h"
@@ -11,10 +12,16 @@
 #include "app/windows/SharedRoutines.h"
 #include "engine/ExtraPayments.h"
 #include "money/Money.h"
+#include "ui/Form.h"
+#include "ui/ModalDialog.h"
+#include "ui/TestMode.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QLocale>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
@@ -27,6 +34,50 @@ bool save(QWidget& window, const QDir& dir, const QString& name) {
     const QString path = dir.filePath(name + ".png");
     const bool ok = window.grab().save(path);
     QTextStream(stdout) << (ok ? "wrote " : "could not write ") << path << "\n";
+    return ok;
+}
+
+// The comparisons window with rows of every frequency, three of them with
+// additional payments (so the lower grid shows pairs), then with its help.
+bool saveComparisons(fernmoor::AppState& state, const QDir& dir) {
+    fernmoor::ComparisonWindow window(state);
+    window.show();
+    QApplication::processEvents();
+    auto* calculate = window.form().get<QPushButton>("Calc1");
+    auto* frequency = window.form().get<QComboBox>("FreqPmt");
+    for (int f = 0; f < frequency->count(); ++f) {
+        frequency->setCurrentIndex(f);
+        calculate->click();
+    }
+    // The additional payments dialog, answered as a user would (test mode
+    // hands it to the driver instead of waiting).
+    auto enter = [&](std::vector<std::pair<QString, QString>> typed) {
+        ui::setTestMode(true);
+        ui::ModalDialogs::queueDriver([typed](QDialog& dialog) {
+            auto& prePay = static_cast<fernmoor::AdditionalPaymentsDialog&>(dialog);
+            auto* year = prePay.form().get<QLineEdit>("InYear");
+            auto* amount = prePay.form().get<QLineEdit>("InPayment");
+            for (const auto& [y, a] : typed) {
+                year->setText(y);
+                year->clearFocus();
+                amount->setText(a);
+                amount->setFocus();
+                year->setFocus();
+            }
+            prePay.form().get<QPushButton>("UsePrePay")->click();
+        });
+        window.form().get<QPushButton>("AddPrePay1")->click();
+        ui::setTestMode(false);
+    };
+    enter({{"3", "5000"}, {"5", "125000"}});
+    calculate->click();
+    enter({{"5", "12500"}, {"10", "100000"}});
+    frequency->setCurrentIndex(4);
+    calculate->click();
+    calculate->click();
+    bool ok = save(window, dir, "MortComp-rows");
+    window.form().get<QPushButton>("Help1")->click();
+    ok &= save(window, dir, "MortComp-help");
     return ok;
 }
 
@@ -64,6 +115,8 @@ int main(int argc, char** argv) {
         state.settings.UserName = "Jane Q. Public";
         menu.showUserName();
         ok &= save(menu, out, "MenuMain-with-name");
+
+        ok &= saveComparisons(state, out);
 
         fernmoor::PersonalizeDialog personalize(state);
         ok &= save(personalize, out, "ChangeFnt");

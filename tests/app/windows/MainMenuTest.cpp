@@ -3,6 +3,7 @@
 #include "app/windows/MainMenu.h"
 #include "WindowTestSupport.h"
 #include "app/windows/BackgroundWindow.h"
+#include "app/windows/ComparisonWindow.h"
 #include "app/windows/HelpLauncher.h"
 #include "app/windows/PersonalizeDialog.h"
 #include "app/windows/ProgramStart.h"
@@ -200,8 +201,29 @@ private slots:
     void workWindowButtonsWaitForTheirWindows() {
         TestState fixture;
         MainMenu menu(fixture.state);
-        for (const char* button : {"MortCalc", "CompMort", "PersonalLoans"})
+        for (const char* button : {"MortCalc", "PersonalLoans"})
             QVERIFY(!menu.form().get<QPushButton>(button)->isEnabled());
+    }
+
+    // The comparisons window hides the menu; its exit brings the menu back,
+    // and the next opening starts without rows.
+    void comparisonsHideTheMenuUntilTheirExit() {
+        TestState fixture;
+        MainMenu menu(fixture.state);
+        menu.show();
+        for (int opening = 0; opening < 2; ++opening) {
+            QTest::mouseClick(menu.form().get<QPushButton>("CompMort"), Qt::LeftButton);
+            QVERIFY(!menu.isVisible());
+            ComparisonWindow* window = menu.comparisons();
+            QVERIFY(window && window->isVisible());
+            QCOMPARE(window->geometry(), menu.geometry());
+            QCOMPARE(window->model().rows(), 0);
+            QTest::mouseClick(window->form().get<QPushButton>("Calc1"), Qt::LeftButton);
+            QCOMPARE(window->model().rows(), 1);
+            QTest::mouseClick(window->form().get<QPushButton>("Exitbut1"), Qt::LeftButton);
+            QVERIFY(menu.isVisible());
+            QTRY_VERIFY(!menu.comparisons()); // the window is gone with its rows
+        }
     }
 
     void exitAndTitleBarCloseEveryWindow() {

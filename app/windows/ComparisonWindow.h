@@ -1,0 +1,107 @@
+#pragma once
+// The mortgage comparisons window (MortComp): each press of "&Calculate"
+// computes the mortgage typed on the left and appends it as a row of the
+// upper grid, up to twelve side by side; the lower grid lists, per row that
+// applied additional payments, the years and amounts applied. The rows can
+// be charted and printed until an input changes. The rows, the lower grid's
+// texts and the report lines live in a ComparisonModel.
+
+#include "app/core/AppState.h"
+#include "app/windows/PrintHeadingDialog.h"
+#include "engine/Schedule.h"
+#include "present/Comparison.h"
+
+#include <QWidget>
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QComboBox;
+class QKeyEvent;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace ui {
+class Form;
+class Grid;
+} // namespace ui
+
+namespace fernmoor {
+
+class ComparisonWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit ComparisonWindow(AppState& state, QWidget* parent = nullptr);
+    ~ComparisonWindow() override;
+
+    ui::Form& form() const { return *form_; }
+    const ComparisonModel& model() const { return model_; }
+    /// The principal, rate and term as taken over from the value boxes.
+    const ScheduleInput& inputs() const { return inputs_; }
+    const ExtraPayments& extraPayments() const { return inputs_.extraPayments; }
+
+signals:
+    /// The window has been left through its exit (or its frame).
+    void exited();
+    /// "&Show Graph" found rows to chart: the chart window opens on `chart`.
+    void chartRequested(const ComparisonChart& chart);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    enum class Box { Principal, Rate, Term };
+
+    void load();
+    std::vector<QObject*> watchedControls() const;
+    void setUpUpperGrid();
+    void setUpLowerGrid();
+    void emptyUpperGrid();
+
+    // The value boxes' editing protocol.
+    bool valueBoxKey(Box box, QKeyEvent& key);
+    void leaveValueBox(Box box);
+    bool listKey(QComboBox& list, QKeyEvent& key);
+    bool helpBoxKey(QKeyEvent& key);
+    QLineEdit& edit(Box box) const;
+    void showInBox(Box box, const std::string& text);
+
+    void clearResults();
+    void quickHelp();
+    void additionalPayments();
+    void calculate();
+    void showRow(int row);
+    void showLowerGrid();
+    void showGraph();
+    void openComparisonChart(const ComparisonChart& chart);
+    void print();
+    ScheduleInput pressInput() const;
+
+    AppState& state_;
+    std::unique_ptr<ui::Form> form_;
+    ComparisonModel model_;
+    ScheduleInput inputs_;
+    int editStarted_ = 0;                   ///< 0: the next typed key first empties the box
+    int helpShown_ = 0;                     ///< 1 while the quick help covers the grids
+    std::array<std::string, 3> shownInBox_; ///< what the program last put in each box
+    PrintHeading printHeading_;             ///< the last printout's heading answer
+    bool exited_ = false;
+
+    QLineEdit* principal_ = nullptr;
+    QComboBox* rate_ = nullptr;
+    QComboBox* term_ = nullptr;
+    QComboBox* compounding_ = nullptr;
+    QComboBox* frequency_ = nullptr;
+    QPlainTextEdit* help_ = nullptr;
+    ui::Grid* upper_ = nullptr;
+    ui::Grid* lower_ = nullptr;
+    QPushButton* helpButton_ = nullptr;
+    QPushButton* printButton_ = nullptr;
+    QPushButton* graphButton_ = nullptr;
+};
+
+} // namespace fernmoor

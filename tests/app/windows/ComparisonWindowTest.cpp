@@ -1,0 +1,376 @@
+// The mortgage comparisons window driven like a user: rows appended per
+// press, the row limit, additional payments through their dialog, the
+// refusals after an input change, the value boxes' take-over, the quick
+// help and the printout on the recording printer.
+#include "app/windows/ComparisonWindow.h"
+#include "WindowTestSupport.h"
+
+#include "app/windows/AdditionalPaymentsDialog.h"
+#include "app/windows/PrintHeadingDialog.h"
+#include "present/ComparisonReport.h"
+
+#include "ui/Form.h"
+#include "ui/Grid.h"
+#include "ui/Label.h"
+#include "ui/MessageBox.h"
+#include "ui/ModalDialog.h"
+#include "ui/RecordingPrinter.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace fernmoor::test {
+
+namespace {
+
+struct ComparisonFixture {
+    ComparisonFixture() {
+        fixture.state.settings.CurrencySymbol = "$";
+        fixture.state.printerFactory = ui::RecordingPrinter::factory(record);
+        window = std::make_unique<ComparisonWindow>(fixture.state);
+        window->show();
+        QApplication::setActiveWindow(window.get());
+    }
+
+    template <class W = QWidget> W* get(const char* name) const {
+        return window->form().get<W>(name);
+    }
+    void click(const char* button) const {
+        QTest::mouseClick(get<QPushButton>(button), Qt::LeftButton);
+    }
+    ui::Grid& upper() const { return *get<ui::Grid>("Grid1"); }
+    ui::Grid& lower() const { return *get<ui::Grid>("Grid2"); }
+    /// Picks list entry `index` with the arrow keys, as a user would.
+    void choose(const char* list, int index) const {
+        auto* box = get<QComboBox>(list);
+        box->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(box, Qt::Key_Home);
+        for (int i = 0; i < index; ++i)
+            QTest::keyClick(box, Qt::Key_Down);
+        QCOMPARE(box->currentIndex(), index);
+    }
+    /// Types `text` into a value box and leaves it with Enter.
+    void type(const char* box, const char* text) const {
+        QWidget* w = get(box);
+        w->setFocus(Qt::MouseFocusReason);
+        QTest::keyClicks(w, text);
+        QTest::keyClick(w, Qt::Key_Return);
+    }
+    QString lastMessage() const {
+        const auto& shown = ui::MessageBox::shown();
+        return shown.empty() ? QString() : shown.back().text + " | " + shown.back().title;
+    }
+
+    TestState fixture;
+    std::shared_ptr<ui::PrintRecord> record = std::make_shared<ui::PrintRecord>();
+    std::unique_ptr<ComparisonWindow> window;
+};
+
+// Enters additional payments in the dialog, then presses "OK".
+void queueAdditionalPayments(std::vector<std::pair<const char*, const char*>> payments) {
+    ui::ModalDialogs::queueDriver([payments](QDialog& dialog) {
+        auto& prePay = static_cast<AdditionalPaymentsDialog&>(dialog);
+        auto* year = prePay.form().get<QLineEdit>("InYear");
+        auto* amount = prePay.form().get<QLineEdit>("InPayment");
+        QApplication::setActiveWindow(&dialog);
+        year->setFocus();
+        for (auto [y, a] : payments) {
+            QTest::keyClicks(year, y);
+            QTest::keyClick(year, Qt::Key_Return);
+            QTest::keyClicks(amount, a);
+            QTest::keyClick(amount, Qt::Key_Return);
+        }
+        QTest::mouseClick(prePay.form().get<QPushButton>("UsePrePay"), Qt::LeftButton);
+    });
+}
+
+void queueHeading(const char* heading) {
+    ui::ModalDialogs::queueDriver([heading](QDialog& dialog) {
+        auto& header = static_cast<PrintHeadingDialog&>(dialog);
+        QTest::keyClicks(header.form().get<QLineEdit>("InFName"), heading);
+        QTest::mouseClick(header.form().get<QPushButton>("Acept"), Qt::LeftButton);
+    });
+}
+
+QString withoutTrailingBlanks(const QString& text) {
+    QStringList lines = text.split(u'\n');
+    for (QString& line : lines) {
+        while (line.endsWith(u' '))
+            line.chop(1);
+    }
+    return lines.join(u'\n');
+}
+
+QStringList upperRow(const ui::Grid& grid, int row) {
+    QStringList cells;
+    for (int c = 0; c < grid.cols(); ++c)
+        cells << grid.cell(row, c);
+    return cells;
+}
+
+} // namespace
+
+class ComparisonWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        ui::MessageBox::reset();
+        ui::ModalDialogs::reset();
+    }
+
+    void opensWithItsStartingValues() {
+        ComparisonFixture f;
+        f.fixture.state.settings.DefaultCompounding = 3;
+        ComparisonWindow window(f.fixture.state);
+        QCOMPARE(window.windowTitle(), QString("Mortgage Comparisons"));
+        QCOMPARE(window.form().get<QLineEdit>("InPrincipal")->text(), QString("   $100,000.00"));
+        QCOMPARE(window.form().get<QComboBox>("InRate")->currentText(),
+                 QString("         10.125%"));
+        QCOMPARE(window.form().get<QComboBox>("InTerm")->currentText(), QString("            25"));
+        QCOMPARE(window.form().get<QComboBox>("InRate")->count(), 5);
+        QCOMPARE(window.form().get<QComboBox>("InTerm")->itemText(2), QString("40"));
+        QCOMPARE(window.form().get<QComboBox>("ComPeriod")->currentText(),
+                 QString("   Semiannual"));
+        QCOMPARE(window.form().get<QComboBox>("FreqPmt")->currentText(), QString("      Monthly"));
+        QCOMPARE(window.form().get<ui::Label>("Label4")->text(),
+                 QString(" Amortization period     in years."));
+        const ui::Grid& upper = *window.form().get<ui::Grid>("Grid1");
+        QCOMPARE(upper.rows(), 13);
+        QCOMPARE(upper.cols(), 8);
+        QCOMPARE(upper.cell(0, 7), QString("Total     Interest  Payments"));
+        QCOMPARE(upper.columnWidth(7), ui::GridData::DefaultColumnWidth + 730);
+        QCOMPARE(upper.columnAlignment(3), ui::Align::Centre);
+        QCOMPARE(upper.columnAlignment(4), ui::Align::Right);
+        const ui::Grid& lower = *window.form().get<ui::Grid>("Grid2");
+        QCOMPARE(lower.rows(), 10);
+        QCOMPARE(lower.cols(), 10);
+        QCOMPARE(lower.columnWidth(0), 400);
+        QCOMPARE(lower.columnWidth(9), 1020);
+        QVERIFY(!window.form().get<QPlainTextEdit>("HlpTxtBox")->isVisibleTo(&window));
+    }
+
+    void twelveRowsThenTheRowLimit() {
+        ComparisonFixture f;
+        for (int i = 1; i <= 12; ++i)
+            f.click("Calc1");
+        QCOMPARE(upperRow(f.upper(), 1),
+                 QStringList({"01 M 1m  ", "25", "25.00", "12 ", "$100,000.00", "10.125", "$917.53",
+                              "$175,258.56"}));
+        QCOMPARE(f.upper().cell(12, 0), QString("12 M 1m  "));
+        QVERIFY(ui::MessageBox::shown().empty());
+        QCOMPARE(f.get<ui::Label>("InDays")->text(), QString("Normal"));
+        QCOMPARE(f.get<ui::Label>("PeriodicR")->text(), QString("0.0084375"));
+
+        f.click("Calc1");
+        QCOMPARE(f.lastMessage(), QString("12 row limit. | Mortgage Comparisons"));
+        QCOMPARE(f.window->model().rows(), 12);
+        QCOMPARE(f.upper().rows(), 13);
+        // The refusal leaves the twelve rows to chart and print.
+        QCOMPARE(f.window->model().rowCount(), 12);
+    }
+
+    void biweeklyAcceleratedRetiresEarly() {
+        ComparisonFixture f;
+        f.click("Calc1");
+        f.choose("FreqPmt", 4);
+        f.click("Calc1");
+        QCOMPARE(upperRow(f.upper(), 2),
+                 QStringList({"02 M b(a)", "25", "18.54", "26 ", "$100,000.00", "10.125", "$458.76",
+                              f.upper().cell(2, 7)}));
+        QCOMPARE(f.get<ui::Label>("InDays")->text(), QString("365"));
+        QVERIFY(f.upper().cell(2, 7) != f.upper().cell(1, 7));
+    }
+
+    void additionalPaymentsMarkTheRowAndAddAPair() {
+        ComparisonFixture f;
+        f.click("Calc1");
+        queueAdditionalPayments({{"3", "5000"}, {"5", "12500"}});
+        f.click("AddPrePay1");
+        QCOMPARE(ui::ModalDialogs::runCount(), 1);
+        f.click("Calc1");
+        QCOMPARE(f.upper().cell(2, 2).left(1), QString("*"));
+        QCOMPARE(f.lower().cell(0, 1), QString("  Row     2"));
+        QCOMPARE(f.lower().cell(1, 0), QString("  3"));
+        QCOMPARE(f.lower().cell(1, 1), QString("  5,000.00"));
+        QCOMPARE(f.lower().cell(2, 0), QString("  5"));
+        QCOMPARE(f.lower().cell(2, 1), QString(" 12,500.00"));
+        QCOMPARE(f.lower().cell(0, 3), QString());
+
+        // The payments stay in force for the next row, with their own pair.
+        f.choose("FreqPmt", 4);
+        f.click("Calc1");
+        QCOMPARE(f.lower().cell(0, 3), QString("  Row     3"));
+        QCOMPARE(f.lower().cell(2, 3), QString(" 12,500.00"));
+
+        // Too large to apply: no "*", no pair.
+        queueAdditionalPayments({{"3", "0"}, {"5", "0"}, {"1", "100000"}});
+        f.click("AddPrePay1");
+        f.click("Calc1");
+        QCOMPARE(f.upper().cell(4, 2), QString("18.54"));
+        QCOMPARE(f.window->model().pairs(), 2);
+        QCOMPARE(f.lower().cell(0, 5), QString());
+    }
+
+    void graphAndPrintRefuseAfterAnInputChange() {
+        ComparisonFixture f;
+        QSignalSpy charts(f.window.get(), &ComparisonWindow::chartRequested);
+        f.click("Calc1");
+        f.click("Graphs1");
+        QCOMPARE(charts.count(), 1);
+        QVERIFY(ui::MessageBox::shown().empty());
+
+        f.type("InPrincipal", "90000");
+        QCOMPARE(f.upper().cell(1, 4), QString("$100,000.00")); // the row stays
+        f.click("Graphs1");
+        QCOMPARE(f.lastMessage(), QString("No Data to work with. Calculate. | Advisory"));
+        QCOMPARE(charts.count(), 1);
+        f.click("Prt1");
+        QCOMPARE(f.lastMessage(), QString(" No data to Print. Calculate. | Help"));
+        QCOMPARE(ui::ModalDialogs::runCount(), 0);
+        QVERIFY(f.record->jobs.empty());
+
+        // A list choice refuses them as well; the next press brings them back.
+        f.click("Calc1");
+        f.choose("ComPeriod", 2);
+        f.click("Graphs1");
+        QCOMPARE(charts.count(), 1);
+        f.click("Calc1");
+        QCOMPARE(f.upper().cell(3, 0), QString("03 Q 1m  "));
+        QCOMPARE(f.upper().cell(2, 4), QString("$90,000.00"));
+        f.click("Graphs1");
+        QCOMPARE(charts.count(), 2);
+        const auto chart = charts.back().at(0).value<ComparisonChart>();
+        QCOMPARE(int(chart.points.size()), 3);
+    }
+
+    // Leaving a box after a list choice, without typing, takes the shown
+    // text over: the principal keeps its value instead of reading as 0.
+    void shownPrincipalIsTakenOverUnchanged() {
+        ComparisonFixture f;
+        f.choose("ComPeriod", 1);
+        f.get("InPrincipal")->setFocus(Qt::MouseFocusReason);
+        f.get("InRate")->setFocus(Qt::TabFocusReason);
+        QCOMPARE(f.window->inputs().principal, Money::fromInteger(100000));
+        QCOMPARE(f.get<QLineEdit>("InPrincipal")->text(), QString("     $100,000.00"));
+        f.click("Calc1");
+        QVERIFY(ui::MessageBox::shown().empty());
+        QCOMPARE(f.window->model().rows(), 1);
+    }
+
+    void valueBoxesTakeTypedValuesOver() {
+        ComparisonFixture f;
+        f.type("InPrincipal", "250000.5");
+        QCOMPARE(f.get<QLineEdit>("InPrincipal")->text(), QString("     $250,000.50"));
+        f.type("InRate", "7x.5");
+        QCOMPARE(ui::MessageBox::shown().size(), 0u);
+        QCOMPARE(f.get<QComboBox>("InRate")->currentText(), QString("          7.500%"));
+        f.type("InTerm", "55");
+        QCOMPARE(f.lastMessage(), QString("Wrong entry, 40 Years limit. | Help"));
+        QCOMPARE(f.get<QComboBox>("InTerm")->currentText(), QString("              40"));
+        QCOMPARE(f.window->inputs().termYears, Money::fromInteger(40));
+        f.click("Calc1");
+        QCOMPARE(upperRow(f.upper(), 1).mid(1, 6),
+                 QStringList({"40", "40.00", "12 ", "$250,000.50", "7.500", "$1,645.18"}));
+
+        // A refused first key still empties the box and clears the results.
+        auto* principal = f.get<QLineEdit>("InPrincipal");
+        principal->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(principal, Qt::Key_Minus);
+        QCOMPARE(principal->text(), QString());
+        QCOMPARE(f.window->model().rowCount(), 0);
+    }
+
+    void failedPressAddsNoRow() {
+        ComparisonFixture f;
+        f.click("Calc1");
+        f.type("InRate", "0");
+        f.click("Calc1");
+        QCOMPARE(f.lastMessage(), QString("Wrong entry, try again | Help"));
+        QCOMPARE(f.window->model().rows(), 1);
+        QCOMPARE(f.upper().cell(2, 0), QString());
+        f.click("Prt1");
+        QCOMPARE(f.lastMessage(), QString(" No data to Print. Calculate. | Help"));
+    }
+
+    void quickHelpCoversTheGrids() {
+        ComparisonFixture f;
+        f.click("Calc1");
+        f.click("Help1");
+        auto* help = f.get<QPlainTextEdit>("HlpTxtBox");
+        QCOMPARE(f.get<QPushButton>("Help1")->text(), QString("Close &Help"));
+        QVERIFY(help->isVisible());
+        QVERIFY(!f.upper().isVisible());
+        QVERIFY(!f.lower().isVisible());
+        QVERIFY(!f.get<QPushButton>("Prt1")->isEnabled());
+        QVERIFY(!f.get<QPushButton>("Graphs1")->isEnabled());
+        QVERIFY(help->toPlainText().startsWith(" To change any of the pre-programmed numbers"));
+        QVERIFY(help->toPlainText().contains("lower grid.\n\n100,000.00\n"));
+        // While the help shows, an input change clears nothing.
+        f.choose("FreqPmt", 2);
+        QCOMPARE(f.window->model().rowCount(), 1);
+
+        f.click("Help1");
+        QCOMPARE(f.get<QPushButton>("Help1")->text(), QString("Quick &Help"));
+        QVERIFY(!help->isVisible());
+        QVERIFY(f.upper().isVisible());
+        QVERIFY(f.get<QPushButton>("Prt1")->isEnabled());
+        QCOMPARE(f.window->model().rowCount(), 0);
+        QCOMPARE(f.upper().cell(1, 0), QString("01 M 1m  "));
+    }
+
+    void printsTheComparisonAfterTheHeading() {
+        ComparisonFixture f;
+        f.fixture.state.settings.PrinterFontChoice = 1;
+        f.click("Calc1");
+        queueAdditionalPayments({{"3", "5000"}});
+        f.click("AddPrePay1");
+        f.click("Calc1");
+        queueHeading("Our choices");
+        f.click("Prt1");
+        QCOMPARE(ui::ModalDialogs::runCount(), 2);
+        QCOMPARE(f.fixture.state.LinesPerPage, 58);
+        QCOMPARE(int(f.record->jobs.size()), 1);
+        const ui::RecordedJob& job = f.record->jobs.front();
+        QVERIFY(job.ended);
+        QCOMPARE(job.fonts.front().name, QString("Courier New"));
+        const QString expected = withoutTrailingBlanks(QString::fromStdString(
+            ReportText(BuildComparisonReport(f.window->model(), "Our choices", 58))));
+        QString printed;
+        for (const QString& line : job.lines())
+            printed += line + "\n";
+        printed = withoutTrailingBlanks(printed);
+        QCOMPARE(printed, expected);
+        QVERIFY(printed.contains("\n Our choices\n"));
+        QVERIFY(printed.contains("\n  2  Row\n"));
+        QVERIFY(printed.contains("\n  3  5,000.00\n"));
+
+        // Cancelling the heading prints nothing.
+        ui::ModalDialogs::queueDriver([](QDialog& dialog) {
+            QTest::mouseClick(
+                static_cast<PrintHeadingDialog&>(dialog).form().get<QPushButton>("NAcept"),
+                Qt::LeftButton);
+        });
+        f.click("Prt1");
+        QCOMPARE(int(f.record->jobs.size()), 1);
+    }
+
+    void exitClosesTheWindow() {
+        ComparisonFixture f;
+        QSignalSpy exited(f.window.get(), &ComparisonWindow::exited);
+        f.click("Calc1");
+        f.click("Exitbut1");
+        QCOMPARE(exited.count(), 1);
+        QVERIFY(!f.window->isVisible());
+    }
+};
+
+static Register<ComparisonWindowTest> registerComparisonWindowTest;
+
+} // namespace fernmoor::test
+
+#include "ComparisonWindowTest.moc"
