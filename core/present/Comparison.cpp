@@ -194,6 +194,7 @@ void ComparisonModel::recordPair(const std::vector<AppliedExtra>& applied) {
         amountTexts_[c][k] = separatedFigure(FormatNumber(extra.amount, Payment), 10);
     }
     pairCounts_[k] = count;
+    pairRows_[k] = rows();
 
     columnsNeeded_ = 2 * k + 2;
     if (largestCount_ < count) {
@@ -223,6 +224,10 @@ const std::string& ComparisonModel::amountText(int row, int pair) const {
 
 int ComparisonModel::pairCount(int pair) const {
     return pair >= 0 && pair < MaxComparisonRows ? pairCounts_[pair] : 0;
+}
+
+int ComparisonModel::pairRow(int pair) const {
+    return pair >= 0 && pair < MaxComparisonRows ? pairRows_[pair] : 0;
 }
 
 std::vector<LowerGridCell> ComparisonModel::lowerGridCells() const {

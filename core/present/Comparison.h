@@ -110,6 +110,8 @@ public:
     const std::string& amountText(int row, int pair) const;
     /// Payments listed in pair `pair`.
     int pairCount(int pair) const;
+    /// The row whose payments pair `pair` lists; 0 for a pair not filled.
+    int pairRow(int pair) const;
 
     /// The upper grid's rows 1..R.
     const std::vector<ComparisonRowCells>& gridRows() const { return rows_; }
@@ -139,6 +141,7 @@ private:
     PairTexts yearTexts_{};
     PairTexts amountTexts_{};
     std::array<int, MaxComparisonRows> pairCounts_{};
+    std::array<int, MaxComparisonRows> pairRows_{};
     std::vector<ComparisonRowCells> rows_;
     std::vector<std::string> reportLines_;
     std::vector<ComparisonChartPoint> chartPoints_;

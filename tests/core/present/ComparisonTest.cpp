@@ -170,6 +170,9 @@ TEST(Comparison, AppliedPaymentsMarkTheRowAndFillAPair) {
     EXPECT_EQ(model.firstColumn(), 4);
     EXPECT_EQ(model.pairCount(0), 1);
     EXPECT_EQ(model.pairCount(1), 2);
+    EXPECT_EQ(model.pairRow(0), 2);
+    EXPECT_EQ(model.pairRow(1), 3);
+    EXPECT_EQ(model.pairRow(2), 0);
     EXPECT_EQ(model.largestCount(), 2);
     EXPECT_EQ(model.lastPair(), 1);
     EXPECT_EQ(model.blockMaximum(0), 2);
