@@ -8,6 +8,7 @@
 #include "app/windows/AdditionalPaymentsDialog.h"
 #include "app/windows/PrintHeadingDialog.h"
 #include "present/ComparisonReport.h"
+#include "tools/table/TableTool.h"
 
 #include "ui/Form.h"
 #include "ui/Grid.h"
@@ -15,14 +16,20 @@
 #include "ui/MessageBox.h"
 #include "ui/ModalDialog.h"
 #include "ui/RecordingPrinter.h"
+#include "ui/SystemPrinter.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <sstream>
 
 namespace fernmoor::test {
 
@@ -48,6 +55,7 @@ struct ComparisonFixture {
     /// Picks list entry `index` with the arrow keys, as a user would.
     void choose(const char* list, int index) const {
         auto* box = get<QComboBox>(list);
+        QApplication::setActiveWindow(window.get());
         box->setFocus(Qt::MouseFocusReason);
         QTest::keyClick(box, Qt::Key_Home);
         for (int i = 0; i < index; ++i)
@@ -57,6 +65,7 @@ struct ComparisonFixture {
     /// Types `text` into a value box and leaves it with Enter.
     void type(const char* box, const char* text) const {
         QWidget* w = get(box);
+        QApplication::setActiveWindow(window.get());
         w->setFocus(Qt::MouseFocusReason);
         QTest::keyClicks(w, text);
         QTest::keyClick(w, Qt::Key_Return);
@@ -357,6 +366,76 @@ private slots:
         });
         f.click("Prt1");
         QCOMPARE(int(f.record->jobs.size()), 1);
+    }
+
+    // The same presses in the window and in fernmoor-table compare give the
+    // same printout.
+    void printoutEqualsTheToolsReport() {
+        ComparisonFixture f;
+        f.click("Calc1");
+        f.choose("FreqPmt", 4);
+        queueAdditionalPayments({{"3", "5000"}, {"5", "12500"}});
+        f.click("AddPrePay1");
+        f.click("Calc1");
+        f.type("InPrincipal", "250000");
+        f.choose("ComPeriod", 3);
+        f.click("Calc1");
+        queueHeading("Same presses");
+        f.click("Prt1");
+        QCOMPARE(int(f.record->jobs.size()), 1);
+        QString printed;
+        for (std::size_t p = 0; p < f.record->jobs[0].pages.size(); ++p) {
+            if (p > 0)
+                printed += "\f\n";
+            for (const QString& line : f.record->jobs[0].pages[p])
+                printed += line + "\n";
+        }
+
+        std::ostringstream out, err;
+        const int code = RunTableTool({"compare", "--row", "", "--row",
+                                       "frequency=biweekly-acc,extras=3=5000;5=12500", "--row",
+                                       "compounding=semiannual,principal=250000", "--format",
+                                       "report", "--heading", "Same presses"},
+                                      out, err);
+        QCOMPARE(code, 0);
+        QCOMPARE(withoutTrailingBlanks(printed),
+                 withoutTrailingBlanks(QString::fromStdString(out.str())));
+        QVERIFY(printed.contains(" 03 S b(a)"));
+    }
+
+    // Through the real printer layer into a PDF, read back as text.
+    void printsAPdfThatReadsBack() {
+        QVERIFY2(QFile::exists(QStringLiteral(FERNMOOR_PDFTOTEXT)),
+                 "pdftotext (poppler-utils) is needed to read the PDF back");
+        QTemporaryDir dir;
+        const QString target = dir.filePath("comparison.pdf");
+        ComparisonFixture f;
+        f.fixture.state.printerFactory = [target] {
+            return std::make_unique<ui::SystemPrinter>(ui::SystemPrinter::Destination::Pdf,
+                                                       [target](const QString&) { return target; });
+        };
+        f.click("Calc1");
+        queueAdditionalPayments({{"3", "5000"}});
+        f.click("AddPrePay1");
+        f.click("Calc1");
+        queueHeading("Read back");
+        f.click("Prt1");
+        QVERIFY(QFile::exists(target));
+
+        QProcess pdftotext;
+        pdftotext.start(QStringLiteral(FERNMOOR_PDFTOTEXT), {"-layout", target, "-"});
+        QVERIFY(pdftotext.waitForFinished(30000));
+        const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+        const Report report = BuildComparisonReport(f.window->model(), "Read back", 53);
+        // The text extraction spaces the columns its own way: compare words.
+        const QString words = text.simplified();
+        for (const std::string& line : f.window->model().reportLines())
+            QVERIFY2(words.contains(QString::fromStdString(line).simplified()), qPrintable(text));
+        QVERIFY(text.contains("Read back"));
+        QVERIFY(text.contains("Mortgage Comparisons"));
+        QVERIFY(text.contains("* Additional Payments Applied"));
+        QVERIFY(text.contains(QRegularExpression("3\\s+5,000.00")));
+        QCOMPARE(text.count(u'\f'), int(report.size()));
     }
 
     void exitClosesTheWindow() {
