@@ -3,7 +3,9 @@
 #include "ui/GridHeader.h"
 #include "ui/GridModel.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -122,6 +124,34 @@ void Grid::setText(const QString& text) {
 
 void Grid::setCell(int row, int col, const QString& text) {
     model_->setCell(row, col, text);
+}
+
+void Grid::setRowTexts(int firstRow, const std::vector<QStringList>& rows) {
+    model_->setRowTexts(firstRow, rows);
+}
+
+void Grid::widenColumnsToText() {
+    const QFontMetrics metrics(view_->font());
+    // Room the view keeps beside a cell's text: its margins and the grid line.
+    const int padding =
+        2 * (view_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view_) + 1) + 1;
+    const GridData& d = data();
+    for (int c = 0; c < d.cols(); ++c) {
+        int longest = 0;
+        for (int r = 1; r < d.rows(); ++r)
+            longest = std::max(longest, static_cast<int>(d.cell(r, c).size()));
+        if (longest == 0)
+            continue;
+        int needed = 0;
+        for (int r = 1; r < d.rows(); ++r) {
+            const QString text = d.cell(r, c);
+            if (text.size() == longest)
+                needed = std::max(needed, metrics.horizontalAdvance(text));
+        }
+        needed += padding;
+        if (needed > scale_.toPixels(d.columnWidth(c)))
+            setColumnWidth(c, scale_.toTwips(needed) + 1);
+    }
 }
 
 } // namespace ui
