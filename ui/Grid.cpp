@@ -3,11 +3,14 @@
 #include "ui/GridHeader.h"
 #include "ui/GridModel.h"
 
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <QtMath>
+
+#include <array>
 
 namespace ui {
 
@@ -131,24 +134,34 @@ void Grid::setRowTexts(int firstRow, const std::vector<QStringList>& rows) {
 }
 
 void Grid::widenColumnsToText() {
-    const QFontMetrics metrics(view_->font());
-    // Room the view keeps beside a cell's text: its margins and the grid line.
-    const int padding =
-        2 * (view_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view_) + 1) + 1;
+    // Texts are measured by adding up the advances of their characters, kept
+    // in a table for the plain ASCII ones: figures hold nothing else, and a
+    // large table is measured in a fraction of the time a text layout takes.
+    const QFontMetricsF metrics(view_->font());
+    std::array<qreal, 128> advance{};
+    for (int c = 0; c < 128; ++c)
+        advance[c] = metrics.horizontalAdvance(QChar(c));
+    auto widthOf = [&](const QString& text) {
+        qreal width = 0;
+        for (QChar ch : text) {
+            if (ch.unicode() >= 128)
+                return metrics.horizontalAdvance(text);
+            width += advance[ch.unicode()];
+        }
+        return width;
+    };
+    // Room the view keeps beside a cell's text: its margins, the grid line
+    // and a pixel for rounding.
+    const int margin = view_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view_);
+    const int padding = 2 * (margin + 1) + 2;
     const GridData& d = data();
     for (int c = 0; c < d.cols(); ++c) {
-        int longest = 0;
+        qreal widest = 0;
         for (int r = 1; r < d.rows(); ++r)
-            longest = std::max(longest, static_cast<int>(d.cell(r, c).size()));
-        if (longest == 0)
+            widest = std::max(widest, widthOf(d.cell(r, c)));
+        if (widest == 0)
             continue;
-        int needed = 0;
-        for (int r = 1; r < d.rows(); ++r) {
-            const QString text = d.cell(r, c);
-            if (text.size() == longest)
-                needed = std::max(needed, metrics.horizontalAdvance(text));
-        }
-        needed += padding;
+        const int needed = qCeil(widest) + padding;
         if (needed > scale_.toPixels(d.columnWidth(c)))
             setColumnWidth(c, scale_.toTwips(needed) + 1);
     }
