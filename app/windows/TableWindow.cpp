@@ -1,6 +1,8 @@
 #include "app/windows/TableWindow.h"
 
 #include "app/core/DateText.h"
+#include "app/windows/AdditionalPaymentsDialog.h"
+#include "app/windows/PaymentDateDialog.h"
 #include "app/windows/PrintHeadingDialog.h"
 #include "engine/Frequency.h"
 #include "format/KeyFilters.h"
@@ -506,6 +508,17 @@ ScheduleInput TableWindow::scheduleInput() const {
     return in;
 }
 
+PresentationOptions TableWindow::presentationOptions() const {
+    PresentationOptions options;
+    options.currencySymbol = state_.CurrencySymbol.toStdString();
+    options.termUnit = profile_.termUnit;
+    options.dateText = [](DayNumber day) {
+        return ShortDateText(DateOfDayNumber(day)).toStdString();
+    };
+    options.extraPaymentCount = work_.extraPaymentCount;
+    return options;
+}
+
 void TableWindow::calculate() {
     ui::WaitCursor hourglass;
     work_.helpShown = 0;
@@ -516,26 +529,27 @@ void TableWindow::calculate() {
 
     work_.input = scheduleInput();
     work_.result = CalculateSchedule(work_.input);
-    PresentationOptions options;
-    options.currencySymbol = state_.CurrencySymbol.toStdString();
-    options.termUnit = profile_.termUnit;
-    options.dateText = [](DayNumber day) {
-        return ShortDateText(DateOfDayNumber(day)).toStdString();
-    };
-    options.extraPaymentCount = work_.extraPaymentCount;
-    work_.shown = PresentSchedule(work_.result, work_.input, options);
+    work_.shown = PresentSchedule(work_.result, work_.input, presentationOptions());
 
     const ScheduleResult& result = work_.result;
     showResultCells(work_.shown.cells);
+    bool filled = false;
     if (work_.shown.hasTable) {
-        fillGrid(work_.shown);
+        try {
+            fillGrid(work_.shown);
+            filled = true;
+        } catch (const ui::GridError&) {
+            // A table index out of range is a wrong entry like any other.
+        }
+    }
+    if (filled) {
         // A started year is a row of its own, so a yearly table of a loan
         // shorter than half a year still has results to print and draw.
         work_.rowCount =
             work_.tableKind == TableKind::Yearly ? std::max(result.rowCount, 1) : result.rowCount;
         work_.chartTitle = profile_.chartTitle;
     }
-    if (result.succeeded()) {
+    if (filled && result.succeeded()) {
         work_.reportText = work_.shown.extraReportText;
         work_.extraLineCount = work_.shown.extraLineCount;
     }
@@ -544,7 +558,7 @@ void TableWindow::calculate() {
 
     if (result.error == CalculationError::TermLimit)
         ui::MessageBox::show(this, TermLimitMessage, windowTitle());
-    else if (result.error == CalculationError::WrongEntry)
+    else if (result.error == CalculationError::WrongEntry || (work_.shown.hasTable && !filled))
         ui::MessageBox::show(this, WrongEntryMessage, WrongEntryTitle);
 }
 
@@ -607,12 +621,15 @@ void TableWindow::fillGrid(const TablePresentation& shown) {
 // ---- Where the other windows open ----
 
 void TableWindow::askFirstPaymentDate() {
-    // The first payment date dialog opens here; until it exists the dates
-    // start from the first payment date in the shared settings.
+    static const Clock systemClock;
+    state_.FirstPayDate =
+        AskFirstPaymentDate(state_.FirstPayDate, state_.clock ? *state_.clock : systemClock, this);
 }
 
 void TableWindow::editAdditionalPayments() {
-    // The additional payments dialog opens here.
+    work_.extraPaymentCount =
+        EditAdditionalPayments(work_.extraPayments, work_.termYears.toDouble(), this)
+            .extraPaymentCount;
 }
 
 void TableWindow::openBalanceChart() {

@@ -106,6 +106,7 @@ private:
 
     void calculate();
     ScheduleInput scheduleInput() const;
+    PresentationOptions presentationOptions() const;
     void showResultCells(const ResultCells& cells);
     void showCell(const char* name, const std::string& text);
     void fillGrid(const TablePresentation& shown);

@@ -3,6 +3,8 @@
 // table options, the calculation, the quick help and the refusals.
 #include "app/windows/TableWindow.h"
 #include "WindowTestSupport.h"
+#include "app/windows/AdditionalPaymentsDialog.h"
+#include "app/windows/PaymentDateDialog.h"
 
 #include "engine/DayCount.h"
 
@@ -61,6 +63,11 @@ struct OpenTables {
     }
 
     void focus(QWidget* w) {
+        // A dialog that was shown took the activation with it.
+        if (!window.isActiveWindow()) {
+            QApplication::setActiveWindow(&window);
+            QTRY_VERIFY(window.isActiveWindow());
+        }
         w->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(w->hasFocus());
     }
@@ -86,6 +93,40 @@ struct OpenTables {
     TestState fixture;
     TableWindow window;
 };
+
+// Queues a user for the additional payments dialog: enters `amounts` (year,
+// amount) and closes the dialog with "&OK", or through its frame.
+void queueAdditionalPayments(std::vector<std::pair<QString, QString>> amounts,
+                             bool byFrame = false) {
+    ui::ModalDialogs::queueDriver([amounts, byFrame](QDialog& dialog) {
+        auto& prePay = static_cast<AdditionalPaymentsDialog&>(dialog);
+        auto* year = prePay.form().get<QLineEdit>("InYear");
+        auto* payment = prePay.form().get<QLineEdit>("InPayment");
+        year->setFocus();
+        for (const auto& [y, amount] : amounts) {
+            QTest::keyClicks(year, y);
+            QTest::keyClick(year, Qt::Key_Return);
+            QTest::keyClicks(payment, amount);
+            QTest::keyClick(payment, Qt::Key_Return);
+        }
+        if (byFrame)
+            dialog.reject();
+        else
+            QTest::mouseClick(prePay.form().get<QPushButton>("UsePrePay"), Qt::LeftButton);
+    });
+}
+
+// Queues a user for the first payment date dialog who types `date`.
+void queueFirstPaymentDate(const QString& date) {
+    ui::ModalDialogs::queueDriver([date](QDialog& dialog) {
+        auto& dateInput = static_cast<PaymentDateDialog&>(dialog);
+        auto* box = dateInput.form().get<QLineEdit>("InDate");
+        box->setFocus();
+        QTest::keyClicks(box, date);
+        QTest::keyClick(box, Qt::Key_Return);
+        QTest::mouseClick(dateInput.form().get<QPushButton>("OkExit"), Qt::LeftButton);
+    });
+}
 
 QString lastMessage() {
     return ui::MessageBox::shown().empty() ? QString() : ui::MessageBox::shown().back().text;
@@ -430,26 +471,77 @@ private slots:
         QCOMPARE(open.window.work().rowCount, 0);
     }
 
+    // Applied additional payments are listed two rows below the totals.
+    void additionalPaymentsAreListed_data() {
+        QTest::addColumn<bool>("byFrame");
+        QTest::newRow("closed with OK") << false;
+        QTest::newRow("closed through the frame") << true;
+    }
+
+    void additionalPaymentsAreListed() {
+        QFETCH(bool, byFrame);
+        OpenTables open("CdnMort");
+        open.calculate();
+        queueAdditionalPayments({{"3", "5000"}, {"5", "2500.5"}}, byFrame);
+        open.click("AddPrePay");
+        QCOMPARE(ui::ModalDialogs::runCount(), 1);
+        QCOMPARE(open.window.work().rowCount, 0);
+        QCOMPARE(open.window.work().extraPaymentCount, 2);
+        open.calculate();
+        const int last = open.window.work().result.gridRows;
+        ui::Grid* grid = open.grid();
+        QCOMPARE(grid->cell(last + 4, 0), QString("Additional "));
+        QCOMPARE(grid->cell(last + 4, 1), QString("Payments  "));
+        QCOMPARE(grid->cell(last + 4, 2), QString("Applied  "));
+        QCOMPARE(grid->cell(last + 6, 0), QString("Year    3"));
+        QCOMPARE(grid->cell(last + 6, 2), QString("5,000.00"));
+        QCOMPARE(grid->cell(last + 7, 0), QString("Year    5"));
+        QCOMPARE(grid->cell(last + 7, 2), QString("2,500.50"));
+        QCOMPARE(open.window.work().extraLineCount, 2);
+        QVERIFY(open.window.work().reportText.find(" Year     3") != std::string::npos);
+        QVERIFY(open.cell("TotSavd") != QString("        $.00"));
+    }
+
     // A period chosen from the list drops the additional payments; one typed
     // keeps them. Both clear the results.
     void choosingAPeriodDropsAdditionalPayments() {
         OpenTables open("CdnMort");
+        queueAdditionalPayments({{"2", "1000"}});
+        open.click("AddPrePay");
         open.calculate();
+        QCOMPARE(open.window.work().extraLineCount, 1);
+
         open.type(open.term(), "30");
         QCOMPARE(open.window.work().rowCount, 0);
         QCOMPARE(open.window.work().termYears, Money::fromInteger(30));
-        open.choose(open.term(), 2);
-        QCOMPARE(open.term()->currentText(), QString("40"));
+        open.calculate();
+        QCOMPARE(open.window.work().extraLineCount, 1);
+        QCOMPARE(open.window.work().extraPayments.amount(2), Money::fromInteger(1000));
+
+        open.choose(open.term(), 1);
+        QCOMPARE(open.term()->currentText(), QString("30"));
+        QCOMPARE(open.window.work().rowCount, 0);
+        open.leave();
+        open.calculate();
         QCOMPARE(open.window.work().extraPaymentCount, 0);
+        QCOMPARE(open.window.work().extraPayments.amount(2), Money());
+        QCOMPARE(open.window.work().extraLineCount, 0);
+        // No room is kept for a listing.
+        QCOMPARE(open.grid()->rows(), open.window.work().result.gridRows + 4);
     }
 
+    // The dates button asks for the first payment date; the table then
+    // lists dates, by year or by payment, until the button is pressed again.
     void tableOptionsAndDates() {
         OpenTables open("CdnMort");
         QPushButton* dates = open.get<QPushButton>("DateNumber");
         QCOMPARE(dates->text(), QString("&View Payment dates"));
+        queueFirstPaymentDate("1/31/1997");
         open.click("DateNumber");
+        QCOMPARE(ui::ModalDialogs::runCount(), 1);
         QCOMPARE(dates->text(), QString("&View Payment No."));
         QVERIFY(open.window.work().showDates);
+        QCOMPARE(open.fixture.state.FirstPayDate, QString("1/31/97"));
         open.calculate();
         // A yearly table with dates: each year's first payment.
         QCOMPARE(open.grid()->cell(0, 0), QString(" Payment  Date"));
@@ -461,9 +553,13 @@ private slots:
         QCOMPARE(open.grid()->cell(2, 0), QString("2/28/97"));
         QCOMPARE(open.grid()->cell(3, 0), QString("3/31/97"));
         open.click("DateNumber");
+        QCOMPARE(ui::ModalDialogs::runCount(), 1);
         QCOMPARE(dates->text(), QString("&View Payment dates"));
         QVERIFY(!open.window.work().showDates);
         QCOMPARE(open.grid()->cell(2, 0), QString());
+        open.calculate();
+        QCOMPARE(open.grid()->cell(0, 0), QString("  Payment   No.  Year"));
+        QCOMPARE(open.grid()->cell(2, 0), QString("   2       1"));
     }
 
     // A failed calculation leaves no results: graph and print refuse.
