@@ -241,6 +241,20 @@ private slots:
         QVERIFY(menu.isVisible());
     }
 
+    // The program's exit closes an open tables window without bringing the
+    // menu back.
+    void exitClosesAnOpenTablesWindow() {
+        TestState fixture;
+        MainMenu menu(fixture.state);
+        menu.show();
+        QTest::mouseClick(menu.form().get<QPushButton>("MortCalc"), Qt::LeftButton);
+        QVERIFY(menu.mortgageTables()->isVisible());
+        QTest::mouseClick(menu.form().get<QPushButton>("EndMort"), Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!menu.mortgageTables());
+        QVERIFY(!menu.isVisible());
+    }
+
     void exitAndTitleBarCloseEveryWindow() {
         for (bool byTitleBar : {false, true}) {
             TestState fixture;
