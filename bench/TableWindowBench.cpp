@@ -56,8 +56,8 @@ int main(int argc, char** argv) {
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 30;
 
     fernmoor::AppState state;
-    state.CurrencySymbol = "$";
-    state.applyDayCountRow(6); // 360 days
+    state.settings.CurrencySymbol = "$";
+    state.dayCount.apply(6); // 360 days
     fernmoor::TableWindow window(state, fernmoor::MortgageTablesProfile);
     window.show();
     QComboBox& term = *window.form().get<QComboBox>("InTerm");

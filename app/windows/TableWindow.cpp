@@ -4,8 +4,8 @@
 #include "app/windows/AdditionalPaymentsDialog.h"
 #include "app/windows/PaymentDateDialog.h"
 #include "app/windows/PrintHeadingDialog.h"
-#include "engine/Frequency.h"
 #include "format/KeyFilters.h"
+#include "present/ListEntries.h"
 
 #include "ui/Beep.h"
 #include "ui/Fonts.h"
@@ -137,7 +137,7 @@ void TableWindow::load() {
     form_->get<QRadioButton>("Option2")->setChecked(true);
 
     setWindowTitle(profile_.caption);
-    const std::string symbol = state_.CurrencySymbol.toStdString();
+    const std::string symbol = state_.settings.CurrencySymbol.toStdString();
     work_.principal = profile_.principal;
     showInBox(EntryBox::Principal, "   " + symbol + profile_.principalText);
     form_->get<ui::Label>("Label1")->setText(profile_.principalCaption);
@@ -161,7 +161,7 @@ void TableWindow::fillLists() {
         compounding_->addItem(QString::fromUtf8(entry.data(), qsizetype(entry.size())));
     for (std::string_view entry : FrequencyEntries)
         frequency_->addItem(QString::fromUtf8(entry.data(), qsizetype(entry.size())));
-    const int choice = state_.DefaultCompounding;
+    const int choice = state_.settings.DefaultCompounding;
     const bool listed = profile_.usesDefaultCompounding && choice >= 1 && choice <= 4;
     compounding_->setCurrentIndex(listed ? choice : 0);
     frequency_->setCurrentIndex(0);
@@ -286,7 +286,7 @@ void TableWindow::leaveValueBox(EntryBox box) {
         const int i = static_cast<int>(box);
         const TakeOver taken =
             TakeOverEntry(box, edit.text().toStdString(), shownInBox_[i], stored(box),
-                          state_.CurrencySymbol.toStdString(), unit);
+                          state_.settings.CurrencySymbol.toStdString(), unit);
         if (taken.wrongEntry)
             ui::MessageBox::show(this, WrongEntryMessage, WrongEntryTitle);
         stored(box) = taken.value;
@@ -471,7 +471,8 @@ void TableWindow::printTable() {
         ui::MessageBox::show(this, NoPrintData, "Help");
         return;
     }
-    if (!AskPrintHeading(state_, this))
+    printHeading_ = AskPrintHeading(this, printHeading_);
+    if (printHeading_.cancelled)
         return;
 }
 
@@ -494,9 +495,12 @@ ScheduleInput TableWindow::scheduleInput() const {
     in.principal = work_.principal;
     in.ratePercent = work_.ratePercent;
     in.termYears = work_.termYears;
-    in.compoundingEntry = compounding_->currentText().toStdString();
-    in.frequencyEntry = frequency_->currentText().toStdString();
-    in.dayCount = state_.dayCount();
+    // The lists hold their entries only, so every choice maps to a value.
+    in.compounding = CompoundingOfEntry(compounding_->currentText().toStdString())
+                         .value_or(Compounding::Monthly);
+    in.frequency = FrequencyOfEntry(frequency_->currentText().toStdString())
+                       .value_or(PaymentFrequency::Monthly);
+    in.dayCount = state_.dayCount.row();
     in.extraPayments = work_.extraPayments;
     in.tableKind = work_.tableKind;
     in.showDates = work_.showDates;
@@ -510,7 +514,7 @@ ScheduleInput TableWindow::scheduleInput() const {
 
 PresentationOptions TableWindow::presentationOptions() const {
     PresentationOptions options;
-    options.currencySymbol = state_.CurrencySymbol.toStdString();
+    options.currencySymbol = state_.settings.CurrencySymbol.toStdString();
     options.termUnit = profile_.termUnit;
     options.dateText = [](DayNumber day) {
         return ShortDateText(DateOfDayNumber(day)).toStdString();

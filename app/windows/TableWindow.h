@@ -8,6 +8,7 @@
 // come from AppState.
 
 #include "app/core/AppState.h"
+#include "app/windows/PrintHeadingDialog.h"
 #include "app/windows/TableWindowProfile.h"
 #include "engine/Schedule.h"
 #include "present/TableEntry.h"
@@ -122,6 +123,7 @@ private:
     TableWork work_;
     std::string helpText_;
     std::array<std::string, 3> shownInBox_; ///< what the program last put in each box
+    PrintHeading printHeading_; ///< the answer of the last printout's heading dialog
     bool exited_ = false;
 
     QLineEdit* principal_ = nullptr;

@@ -6,16 +6,17 @@
 namespace fernmoor {
 
 std::string PrincipalBoxText(Money principal, std::string_view currencySymbol) {
-    return RightAlign(std::string(currencySymbol) + FormatNumber(principal, "####,,###.00"), 16);
+    return RightAlignFigure(std::string(currencySymbol) + FormatNumber(principal, "####,,###.00"),
+                            16);
 }
 
 std::string RateBoxText(Money ratePercent) {
-    return RightAlign(FormatNumber(ratePercent, "###.000"), 15) + "%";
+    return RightAlignFigure(FormatNumber(ratePercent, "###.000"), 15) + "%";
 }
 
 std::string TermBoxText(Money termYears, TermUnit unit) {
     const Money shown = unit == TermUnit::Months ? termYears * 12 : termYears;
-    return RightAlign(FormatNumber(shown, "###"), 16);
+    return RightAlignFigure(FormatNumber(shown, "###"), 16);
 }
 
 std::string BoxText(EntryBox box, Money value, std::string_view currencySymbol, TermUnit unit) {

@@ -15,7 +15,8 @@ namespace fernmoor {
 enum class EntryBox { Principal, Rate, Term };
 
 /// The principal as the box shows it after a take-over: the currency symbol
-/// and the amount, right-aligned in 16 characters.
+/// and the amount, right-aligned in 16 characters (a longer figure is kept
+/// whole, as every figure the boxes show).
 std::string PrincipalBoxText(Money principal, std::string_view currencySymbol);
 /// The rate, right-aligned in 15 characters, then "%".
 std::string RateBoxText(Money ratePercent);

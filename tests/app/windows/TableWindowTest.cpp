@@ -7,6 +7,7 @@
 #include "app/windows/PaymentDateDialog.h"
 
 #include "engine/DayCount.h"
+#include "format/NumberFormat.h"
 
 #include "ui/Beep.h"
 #include "ui/Form.h"
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTableView>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -44,9 +46,9 @@ struct OpenTables {
     }
 
     static void prepare(AppState& state, int defaultCompounding) {
-        state.CurrencySymbol = "$";
-        state.DefaultCompounding = static_cast<std::int16_t>(defaultCompounding);
-        state.applyDayCountRow(NormalDayCountIndex);
+        state.settings.CurrencySymbol = "$";
+        state.settings.DefaultCompounding = static_cast<std::int16_t>(defaultCompounding);
+        state.dayCount.apply(NormalDayCountIndex);
         state.FirstPayDate = "1/31/97";
     }
 
@@ -685,6 +687,32 @@ private slots:
         QCOMPARE(open.principal()->text(), QString("     $100,000.00"));
         open.calculate();
         QCOMPARE(open.cell("InMonthPI"), QString("     $917.53"));
+    }
+
+    // Figures wider than their place are shown whole: in the value box, in
+    // the result cells and in the grid, whose columns widen to fit them.
+    void figuresAreNeverCut() {
+        OpenTables open("CdnMort");
+        open.type(open.principal(), "99999999999");
+        QCOMPARE(open.principal()->text(), QString("$99,999,999,999.00"));
+        open.choose(open.term(), 2);
+        open.calculate();
+        QVERIFY(ui::MessageBox::shown().empty());
+        const ScheduleResult& result = open.window.work().result;
+        auto* total = open.get<ui::Label>("AllPayments");
+        QCOMPARE(total->text(),
+                 "$" + QString::fromStdString(FormatNumber(result.totalPaid, "###,,###.00")));
+        QVERIFY(total->text().size() > 12);
+        QVERIFY(total->contentsRect().width() >=
+                total->fontMetrics().horizontalAdvance(total->text()));
+        ui::Grid* grid = open.grid();
+        const QFontMetrics metrics(grid->view()->font());
+        for (int c = 0; c < grid->cols(); ++c) {
+            int widest = 0;
+            for (int r = 1; r < grid->rows(); ++r)
+                widest = std::max(widest, metrics.horizontalAdvance(grid->cell(r, c)));
+            QVERIFY2(grid->view()->columnWidth(c) >= widest + 2, qPrintable(QString::number(c)));
+        }
     }
 
     // A yearly table of a loan shorter than half a year has one row, and
