@@ -4,6 +4,7 @@
 #include "app/windows/AdditionalPaymentsDialog.h"
 #include "app/windows/PaymentDateDialog.h"
 #include "app/windows/PrintHeadingDialog.h"
+#include "app/windows/QuickHelpBox.h"
 #include "format/KeyFilters.h"
 #include "present/ListEntries.h"
 
@@ -15,15 +16,12 @@
 #include "ui/MessageBox.h"
 #include "ui/WaitCursor.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTextBlock>
-#include <QTextCursor>
 #include <QTextEdit>
 
 namespace fernmoor {
@@ -371,66 +369,22 @@ void TableWindow::quickHelp() {
     showHelpText();
 }
 
+// The help's example values (its lines 2 to 4) stand level with the value
+// boxes, the boxes' spacing apart.
 void TableWindow::showHelpText() {
-    // The box makes a paragraph of each line; CR LF is one line break.
-    help_->setPlainText(qs(helpText_).replace(QLatin1String("\r\n"), QLatin1String("\n")));
-    levelHelpValues();
-}
-
-// The three example values of the help stand level with the three value
-// boxes: the lines up to the last of them get the boxes' spacing (four lines
-// from box to box), and the empty lines before the first value give up (or
-// take) the room that puts it beside the principal box.
-void TableWindow::levelHelpValues() {
-    QTextDocument* doc = help_->document();
-    doc->setDocumentMargin(2);
-    const int lead = profile_.helpStartsWithLineBreak ? 1 : 0;
-    auto blockOfLine = [&](int line) {
-        int block = lead;
-        for (int i = 0; i < line; ++i)
-            block += profile_.help[i].lineBreaks;
-        return block;
+    auto lineOf = [this](int helpLine) {
+        int line = profile_.helpStartsWithLineBreak ? 1 : 0;
+        for (int i = 0; i < helpLine; ++i)
+            line += profile_.help[i].lineBreaks;
+        return line;
     };
-    const int firstValue = blockOfLine(1);
-    const int lastValue = blockOfLine(3);
-    const double pitch = (rate_->y() - principal_->y()) / double(profile_.help[1].lineBreaks);
-
-    QTextCursor cursor(doc);
-    auto setBlockHeight = [&](int block, double height) {
-        QTextBlock b = doc->findBlockByNumber(block);
-        QTextCursor c(b);
-        QTextBlockFormat format = b.blockFormat();
-        format.setLineHeight(height, QTextBlockFormat::FixedHeight);
-        c.setBlockFormat(format);
-    };
-    for (int b = 0; b <= lastValue; ++b)
-        setBlockHeight(b, pitch);
-
-    const QPoint viewportTop = help_->viewport()->mapTo(this, QPoint(0, 0));
-    const double boxCentre = principal_->geometry().center().y() - viewportTop.y();
-    const double wanted = boxCentre - pitch / 2;
-    const double now =
-        doc->documentLayout()->blockBoundingRect(doc->findBlockByNumber(firstValue)).top();
-    double surplus = now - wanted;
-    for (int b = firstValue - 1; b >= 0 && surplus != 0; --b) {
-        if (!doc->findBlockByNumber(b).text().isEmpty())
-            continue;
-        const double height = std::max(pitch / 4, pitch - surplus);
-        setBlockHeight(b, height);
-        surplus -= pitch - height;
-    }
-
-    // The text below the values fits the box when its empty lines are
-    // made shorter, from the last one up.
-    double overflow = doc->size().height() - help_->viewport()->height();
-    const double lineHeight = help_->fontMetrics().lineSpacing();
-    for (int b = doc->blockCount() - 1; b > lastValue && overflow > 0; --b) {
-        if (!doc->findBlockByNumber(b).text().isEmpty())
-            continue;
-        const double height = std::max(lineHeight / 2, lineHeight - overflow);
-        setBlockHeight(b, height);
-        overflow -= lineHeight - height;
-    }
+    HelpValuePlacement placement;
+    placement.firstValueLine = lineOf(1);
+    placement.lastValueLine = lineOf(3);
+    placement.pitch = (rate_->y() - principal_->y()) / double(profile_.help[1].lineBreaks);
+    placement.firstValueCentre =
+        principal_->geometry().center().y() - help_->viewport()->mapTo(this, QPoint(0, 0)).y();
+    ShowQuickHelp(*help_, qs(helpText_), placement);
 }
 
 void TableWindow::chooseTableKind(TableKind kind) {

@@ -97,7 +97,6 @@ private:
     void emptyGridData();
     void quickHelp();
     void showHelpText();
-    void levelHelpValues();
     void chooseTableKind(TableKind kind);
     void toggleDates();
     void additionalPayments();
@@ -123,7 +122,7 @@ private:
     TableWork work_;
     std::string helpText_;
     std::array<std::string, 3> shownInBox_; ///< what the program last put in each box
-    PrintHeading printHeading_; ///< the answer of the last printout's heading dialog
+    PrintHeading printHeading_;             ///< the answer of the last printout's heading dialog
     bool exited_ = false;
 
     QLineEdit* principal_ = nullptr;
