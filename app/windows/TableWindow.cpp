@@ -5,8 +5,11 @@
 #include "app/windows/PaymentDateDialog.h"
 #include "app/windows/PrintHeadingDialog.h"
 #include "app/windows/QuickHelpBox.h"
+#include "app/windows/ReportPrinting.h"
+#include "app/windows/SharedRoutines.h"
 #include "format/KeyFilters.h"
 #include "present/ListEntries.h"
+#include "present/TableReport.h"
 
 #include "ui/Beep.h"
 #include "ui/Fonts.h"
@@ -14,6 +17,7 @@
 #include "ui/Grid.h"
 #include "ui/Label.h"
 #include "ui/MessageBox.h"
+#include "ui/TextPrinter.h"
 #include "ui/WaitCursor.h"
 
 #include <QCloseEvent>
@@ -43,7 +47,6 @@ constexpr const char* ShowDatesCaption = "&View Payment dates";
 constexpr const char* ShowNumbersCaption = "&View Payment No.";
 
 constexpr const char* NoGraphData = "No Data to work with. Calculate.";
-constexpr const char* NoPrintData = " No data to Print. Calculate.";
 
 QString qs(const std::string& text) {
     return QString::fromStdString(text);
@@ -420,14 +423,37 @@ void TableWindow::showGraph() {
     openBalanceChart();
 }
 
+// The printout: the heading, then the calculation again (so what is printed
+// is what the window shows), then the report's pages.
 void TableWindow::printTable() {
     if (work_.rowCount == 0) {
-        ui::MessageBox::show(this, NoPrintData, "Help");
+        ui::MessageBox::show(this, NoDataToPrintMessage, "Help");
         return;
     }
     printHeading_ = AskPrintHeading(this, printHeading_);
-    if (printHeading_.cancelled)
+    if (printHeading_.cancelled || !state_.printerFactory)
         return;
+    std::unique_ptr<ui::TextPrinter> printer = state_.printerFactory();
+    PrinterSetup(state_, *printer);
+    calculate();
+    ui::WaitCursor hourglass;
+    SendReport(BuildTableReport(reportRequest()), state_, *printer);
+}
+
+TableReportRequest TableWindow::reportRequest() const {
+    TableReportRequest request;
+    request.input = &work_.input;
+    request.result = &work_.result;
+    request.shown = &work_.shown;
+    request.termUnit = profile_.termUnit;
+    request.currencySymbol = state_.settings.CurrencySymbol.toStdString();
+    request.heading = printHeading_.text.toStdString();
+    request.linesPerPage = state_.LinesPerPage;
+    request.termText = term_->currentText().toStdString();
+    request.compoundingText = compounding_->currentText().toStdString();
+    request.frequencyText = frequency_->currentText().toStdString();
+    request.dateText = presentationOptions().dateText;
+    return request;
 }
 
 // The exit (or the window frame): the window's tables go with it and the

@@ -12,6 +12,7 @@
 #include "app/windows/TableWindowProfile.h"
 #include "engine/Schedule.h"
 #include "present/TableEntry.h"
+#include "present/TableReport.h"
 #include "present/TablePresentation.h"
 
 #include <QWidget>
@@ -102,6 +103,7 @@ private:
     void additionalPayments();
     void showGraph();
     void printTable();
+    TableReportRequest reportRequest() const;
     void exitToMenu();
 
     void calculate();

@@ -5,6 +5,9 @@
 #include "WindowTestSupport.h"
 #include "app/windows/AdditionalPaymentsDialog.h"
 #include "app/windows/PaymentDateDialog.h"
+#include "app/windows/PrintHeadingDialog.h"
+#include "tools/table/TableArguments.h"
+#include "tools/table/TableReportOutput.h"
 
 #include "engine/DayCount.h"
 #include "format/NumberFormat.h"
@@ -15,6 +18,7 @@
 #include "ui/Label.h"
 #include "ui/MessageBox.h"
 #include "ui/ModalDialog.h"
+#include "ui/RecordingPrinter.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -27,6 +31,8 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
+
+#include <sstream>
 
 namespace fernmoor::test {
 
@@ -128,6 +134,56 @@ void queueFirstPaymentDate(const QString& date) {
         QTest::keyClick(box, Qt::Key_Return);
         QTest::mouseClick(dateInput.form().get<QPushButton>("OkExit"), Qt::LeftButton);
     });
+}
+
+// Queues a user for the print header dialog: types `heading` and goes on,
+// or cancels.
+void queuePrintHeading(const QString& heading, bool cancel = false) {
+    ui::ModalDialogs::queueDriver([heading, cancel](QDialog& dialog) {
+        auto& header = static_cast<PrintHeadingDialog&>(dialog);
+        QTest::keyClicks(header.form().get<QLineEdit>("InFName"), heading);
+        QTest::mouseClick(header.form().get<QPushButton>(cancel ? "NAcept" : "Acept"),
+                          Qt::LeftButton);
+    });
+}
+
+// The lines a recorded job put on paper, as the report's plain text lays
+// them out: pages of lines, a form feed line between pages, no trailing blanks.
+std::string PaperText(const ui::RecordedJob& job) {
+    std::string text;
+    for (std::size_t p = 0; p < job.pages.size(); ++p) {
+        if (p > 0)
+            text += "\f\n";
+        for (const QString& line : job.pages[p])
+            text += line.toStdString() + "\n";
+    }
+    return text;
+}
+
+std::string WithoutTrailingBlanks(const std::string& text) {
+    std::string out;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        std::string line = text.substr(start, end - start);
+        line.erase(line.find_last_not_of(' ') + 1);
+        out += line + "\n";
+        start = end + 1;
+    }
+    return out;
+}
+
+// What fernmoor-table --format report writes for `arguments`.
+std::string ToolReport(std::vector<std::string> arguments) {
+    arguments.insert(arguments.end(), {"--format", "report"});
+    const ParsedArguments parsed = ParseTableArguments(arguments);
+    if (!parsed.request)
+        return "refused: " + parsed.error;
+    std::ostringstream out, err;
+    WriteTableReport(*parsed.request, CalculateSchedule(parsed.request->input), out, err);
+    return out.str();
 }
 
 QString lastMessage() {
@@ -663,6 +719,71 @@ private slots:
         QVERIFY(!open.cell("InMonthPI").isEmpty());
     }
 
+    // The printout is the report the command-line tool writes for the same
+    // loan, line for line, page for page.
+    void printsTheToolsReport_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("fontChoice");
+        QTest::addColumn<bool>("perPayment");
+        QTest::addColumn<QString>("term");
+        QTest::addColumn<bool>("withExtra");
+        QTest::addColumn<QStringList>("toolArguments");
+        QTest::newRow("mortgage by payment, Courier")
+            << "CdnMort" << 1 << true << "" << false << QStringList{"--printer-font", "courier"};
+        QTest::newRow("mortgage by year, additional payment")
+            << "CdnMort" << 0 << false << "30" << true
+            << QStringList{"--years", "30", "--annual", "--extra", "3=5000"};
+        QTest::newRow("loan by payment") << "Loans" << 0 << true << "50" << false
+                                         << QStringList{"--principal", "20000", "--months", "50"};
+    }
+
+    void printsTheToolsReport() {
+        QFETCH(QString, window);
+        QFETCH(int, fontChoice);
+        QFETCH(bool, perPayment);
+        QFETCH(QString, term);
+        QFETCH(bool, withExtra);
+        QFETCH(QStringList, toolArguments);
+        OpenTables open(window);
+        auto record = std::make_shared<ui::PrintRecord>();
+        open.fixture.state.printerFactory = ui::RecordingPrinter::factory(record);
+        open.fixture.state.settings.PrinterFontChoice = static_cast<std::int16_t>(fontChoice);
+        if (!term.isEmpty())
+            open.type(open.term(), term);
+        if (perPayment)
+            QTest::mouseClick(open.get<QRadioButton>("Option1"), Qt::LeftButton);
+        if (withExtra) {
+            queueAdditionalPayments({{"3", "5000"}});
+            open.click("AddPrePay");
+        }
+        open.calculate();
+        queuePrintHeading("Smith residence");
+        open.click(open.window.profile().printName);
+
+        QVERIFY(ui::MessageBox::shown().empty());
+        QCOMPARE(int(record->jobs.size()), 1);
+        const ui::RecordedJob& job = record->jobs.front();
+        QVERIFY(job.ended);
+        QVERIFY(job.pages.size() > (perPayment ? 1u : 0u));
+        std::vector<std::string> arguments{"--heading", "Smith residence"};
+        for (const QString& a : toolArguments)
+            arguments.push_back(a.toStdString());
+        QCOMPARE(WithoutTrailingBlanks(PaperText(job)),
+                 WithoutTrailingBlanks(ToolReport(arguments)));
+        QCOMPARE(int(open.fixture.state.LinesPerPage), fontChoice == 1 ? 58 : 53);
+    }
+
+    void aCancelledHeadingPrintsNothing() {
+        OpenTables open("CdnMort");
+        auto record = std::make_shared<ui::PrintRecord>();
+        open.fixture.state.printerFactory = ui::RecordingPrinter::factory(record);
+        open.calculate();
+        queuePrintHeading("ignored", true);
+        open.click("Ptr3");
+        QCOMPARE(ui::ModalDialogs::runCount(), 1);
+        QVERIFY(record->jobs.empty());
+    }
+
     // Leaving the principal box after a list choice, without typing, keeps
     // the principal: its shown text stops at the currency symbol when read.
     void aShownPrincipalLeftAloneIsKept() {
@@ -719,16 +840,21 @@ private slots:
     // after it print and graph have data to work with.
     void aShortYearlyLoanHasResults() {
         OpenTables open("Loans");
+        auto record = std::make_shared<ui::PrintRecord>();
+        open.fixture.state.printerFactory = ui::RecordingPrinter::factory(record);
         open.type(open.term(), "5");
         open.calculate();
         QCOMPARE(open.window.work().result.gridRows, 1);
         QCOMPARE(open.window.work().rowCount, 1);
         open.click("Graphs");
         QVERIFY(ui::MessageBox::shown().empty());
-        ui::ModalDialogs::queueDriver([](QDialog& dialog) { dialog.reject(); });
+        queuePrintHeading("");
         open.click(open.window.profile().printName);
         QVERIFY(ui::MessageBox::shown().empty());
-        QCOMPARE(ui::ModalDialogs::runCount(), 1);
+        QCOMPARE(int(record->jobs.size()), 1);
+        QCOMPARE(WithoutTrailingBlanks(PaperText(record->jobs.front())),
+                 WithoutTrailingBlanks(
+                     ToolReport({"--principal", "20000", "--months", "5", "--annual"})));
     }
 };
 
