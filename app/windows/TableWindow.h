@@ -12,8 +12,8 @@
 #include "app/windows/TableWindowProfile.h"
 #include "engine/Schedule.h"
 #include "present/TableEntry.h"
-#include "present/TableReport.h"
 #include "present/TablePresentation.h"
+#include "present/TableReport.h"
 
 #include <QWidget>
 
