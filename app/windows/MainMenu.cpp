@@ -4,6 +4,7 @@
 #include "app/windows/PersonalizeDialog.h"
 #include "app/windows/ProgramIcon.h"
 #include "app/windows/SharedRoutines.h"
+#include "app/windows/TableWindow.h"
 
 #include "ui/Form.h"
 #include "ui/Label.h"
@@ -53,8 +54,8 @@ const ui::ControlRow MenuControls[] = {
 };
 // clang-format on
 
-// The work windows arrive with their own buttons' wiring; until then their
-// buttons say so instead of doing nothing.
+// The comparisons window arrives with its own button's wiring; until then
+// the button says so instead of doing nothing.
 constexpr const char* NotYetAvailable = "This window is not part of this version yet.";
 
 } // namespace
@@ -65,11 +66,17 @@ MainMenu::MainMenu(AppState& state, QWidget* parent) : QWidget(parent), state_(s
     form_ = std::make_unique<ui::Form>(*this, MenuWindow, MenuControls);
     showUserName();
 
-    for (const char* name : {"MortCalc", "CompMort", "PersonalLoans"}) {
-        auto* button = form_->get<QPushButton>(name);
-        button->setEnabled(false);
-        button->setToolTip(NotYetAvailable);
-    }
+    auto* comparisons = form_->get<QPushButton>("CompMort");
+    comparisons->setEnabled(false);
+    comparisons->setToolTip(NotYetAvailable);
+    // The mortgage tables cover the menu, which stays open beneath them; the
+    // personal loan tables hide it.
+    connect(form_->get<QPushButton>("MortCalc"), &QPushButton::clicked, this,
+            [this] { openTables(mortgageTables_, MortgageTablesProfile); });
+    connect(form_->get<QPushButton>("PersonalLoans"), &QPushButton::clicked, this, [this] {
+        hide();
+        openTables(loanTables_, PersonalLoanTablesProfile);
+    });
     connect(form_->get<QPushButton>("HowUse"), &QPushButton::clicked, this,
             [this] { OpenHelp(state_, this); });
     connect(form_->get<QPushButton>("About1"), &QPushButton::clicked, this,
@@ -78,7 +85,32 @@ MainMenu::MainMenu(AppState& state, QWidget* parent) : QWidget(parent), state_(s
     connect(form_->get<QPushButton>("EndMort"), &QPushButton::clicked, this, &QWidget::close);
 }
 
-MainMenu::~MainMenu() = default;
+MainMenu::~MainMenu() {
+    delete mortgageTables_;
+    delete loanTables_;
+}
+
+TableWindow* MainMenu::mortgageTables() const {
+    return mortgageTables_;
+}
+
+TableWindow* MainMenu::personalLoanTables() const {
+    return loanTables_;
+}
+
+void MainMenu::openTables(QPointer<TableWindow>& window, const TableWindowProfile& profile) {
+    if (!window) {
+        window = new TableWindow(state_, profile);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        connect(window, &TableWindow::exited, this, [this] {
+            show();
+            raise();
+        });
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
 
 void MainMenu::showUserName() {
     auto* name = form_->get<ui::Label>("MyName");

@@ -5,6 +5,7 @@
 
 #include "app/core/AppState.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -14,6 +15,9 @@ class Form;
 }
 
 namespace fernmoor {
+
+class TableWindow;
+struct TableWindowProfile;
 
 class MainMenu : public QWidget {
     Q_OBJECT
@@ -28,15 +32,22 @@ public:
     void showUserName();
 
     ui::Form& form() const { return *form_; }
+    /// The open tables windows, or nullptr.
+    TableWindow* mortgageTables() const;
+    TableWindow* personalLoanTables() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void personalize();
+    /// Shows a tables window, loading it first when it is not open.
+    void openTables(QPointer<TableWindow>& window, const TableWindowProfile& profile);
 
     AppState& state_;
     std::unique_ptr<ui::Form> form_;
+    QPointer<TableWindow> mortgageTables_;
+    QPointer<TableWindow> loanTables_;
 };
 
 } // namespace fernmoor

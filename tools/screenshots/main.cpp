@@ -9,12 +9,16 @@
 #include "app/windows/PrintHeadingDialog.h"
 #include "app/windows/ProgramStart.h"
 #include "app/windows/SharedRoutines.h"
+#include "app/windows/TableWindow.h"
 #include "engine/ExtraPayments.h"
 #include "money/Money.h"
+
+#include "ui/Form.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QLocale>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
@@ -27,6 +31,20 @@ bool save(QWidget& window, const QDir& dir, const QString& name) {
     const QString path = dir.filePath(name + ".png");
     const bool ok = window.grab().save(path);
     QTextStream(stdout) << (ok ? "wrote " : "could not write ") << path << "\n";
+    return ok;
+}
+
+// A tables window with the results of its opening values, then with its
+// quick help in the grid's place.
+bool saveTables(fernmoor::AppState& state, const fernmoor::TableWindowProfile& profile,
+                const QDir& dir) {
+    fernmoor::TableWindow window(state, profile);
+    window.show();
+    QApplication::processEvents();
+    window.form().get<QPushButton>(profile.calcName)->click();
+    bool ok = save(window, dir, QString(profile.objectName) + "-results");
+    window.form().get<QPushButton>(profile.helpName)->click();
+    ok &= save(window, dir, QString(profile.objectName) + "-help");
     return ok;
 }
 
@@ -64,6 +82,9 @@ int main(int argc, char** argv) {
         state.settings.UserName = "Jane Q. Public";
         menu.showUserName();
         ok &= save(menu, out, "MenuMain-with-name");
+
+        ok &= saveTables(state, fernmoor::MortgageTablesProfile, out);
+        ok &= saveTables(state, fernmoor::PersonalLoanTablesProfile, out);
 
         fernmoor::PersonalizeDialog personalize(state);
         ok &= save(personalize, out, "ChangeFnt");
