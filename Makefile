@@ -42,6 +42,7 @@ bench: build
 	./$(BUILD)/bench/fernmoor-bench
 	QT_QPA_PLATFORM=offscreen ./$(BUILD)/bench/fernmoor-grid-bench
 	QT_QPA_PLATFORM=offscreen ./$(BUILD)/bench/fernmoor-startup-bench
+	QT_QPA_PLATFORM=offscreen ./$(BUILD)/bench/fernmoor-table-window-bench
 
 screenshots: build
 	QT_QPA_PLATFORM=offscreen ./$(BUILD)/tools/screenshots/fernmoor-screenshots screenshots

@@ -14,10 +14,10 @@
 #include <QDialog>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTextEdit>
 
 #include <algorithm>
 
@@ -140,8 +140,10 @@ private:
             return e;
         }
         case ControlKind::MultiLineBox: {
-            auto* e = new QPlainTextEdit(caption, parent);
-            e->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+            auto* e = new QTextEdit(parent);
+            e->setAcceptRichText(false);
+            e->setPlainText(caption);
+            e->setLineWrapMode(QTextEdit::WidgetWidth);
             return e;
         }
         case ControlKind::DropDownList: {

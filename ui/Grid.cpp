@@ -3,9 +3,14 @@
 #include "ui/GridHeader.h"
 #include "ui/GridModel.h"
 
+#include <QFontMetricsF>
 #include <QHeaderView>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <QtMath>
+
+#include <array>
 
 namespace ui {
 
@@ -122,6 +127,44 @@ void Grid::setText(const QString& text) {
 
 void Grid::setCell(int row, int col, const QString& text) {
     model_->setCell(row, col, text);
+}
+
+void Grid::setRowTexts(int firstRow, const std::vector<QStringList>& rows) {
+    model_->setRowTexts(firstRow, rows);
+}
+
+void Grid::widenColumnsToText() {
+    // Texts are measured by adding up the advances of their characters, kept
+    // in a table for the plain ASCII ones: figures hold nothing else, and a
+    // large table is measured in a fraction of the time a text layout takes.
+    const QFontMetricsF metrics(view_->font());
+    std::array<qreal, 128> advance{};
+    for (int c = 0; c < 128; ++c)
+        advance[c] = metrics.horizontalAdvance(QChar(c));
+    auto widthOf = [&](const QString& text) {
+        qreal width = 0;
+        for (QChar ch : text) {
+            if (ch.unicode() >= 128)
+                return metrics.horizontalAdvance(text);
+            width += advance[ch.unicode()];
+        }
+        return width;
+    };
+    // Room the view keeps beside a cell's text: its margins, the grid line
+    // and a pixel for rounding.
+    const int margin = view_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view_);
+    const int padding = 2 * (margin + 1) + 2;
+    const GridData& d = data();
+    for (int c = 0; c < d.cols(); ++c) {
+        qreal widest = 0;
+        for (int r = 1; r < d.rows(); ++r)
+            widest = std::max(widest, widthOf(d.cell(r, c)));
+        if (widest == 0)
+            continue;
+        const int needed = qCeil(widest) + padding;
+        if (needed > scale_.toPixels(d.columnWidth(c)))
+            setColumnWidth(c, scale_.toTwips(needed) + 1);
+    }
 }
 
 } // namespace ui

@@ -60,6 +60,16 @@ public:
 
     QString cell(int row, int col) const { return data().cell(row, col); }
     void setCell(int row, int col, const QString& text);
+    /// Writes whole rows from `firstRow` on (each list from column 0) in one
+    /// step: the quick way to fill a table, with the same result as writing
+    /// the cells one by one.
+    void setRowTexts(int firstRow, const std::vector<QStringList>& rows);
+
+    /// Widens every column whose longest data text would not show whole, so
+    /// no figure is cut; columns never get narrower. The texts with the most
+    /// characters of a column are the ones measured: figures of one pattern
+    /// are widest when longest.
+    void widenColumnsToText();
 
     const GridData& data() const;
     /// The table view inside, for tests and for look settings.

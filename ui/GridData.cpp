@@ -149,3 +149,25 @@ void GridData::setCell(int row, int col, const QString& text) {
 }
 
 } // namespace ui
+
+namespace ui {
+
+CellRange GridData::setRowTexts(int firstRow, const std::vector<QStringList>& rows) {
+    if (rows.empty())
+        return {firstRow, 0, firstRow - 1, 0};
+    checkRow(firstRow);
+    checkRow(firstRow + static_cast<int>(rows.size()) - 1);
+    int widest = 0;
+    for (const QStringList& texts : rows)
+        widest = std::max(widest, static_cast<int>(texts.size()));
+    checkCol(std::max(widest, 1) - 1);
+    int r = firstRow;
+    for (const QStringList& texts : rows) {
+        std::vector<QString>& cells = cells_[r++];
+        for (int c = 0; c < texts.size(); ++c)
+            cells[c] = texts[c];
+    }
+    return {firstRow, 0, r - 1, std::max(widest, 1) - 1};
+}
+
+} // namespace ui

@@ -7,6 +7,7 @@
 #include "ui/Align.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <stdexcept>
 #include <vector>
@@ -87,6 +88,10 @@ public:
 
     QString cell(int row, int col) const;
     void setCell(int row, int col, const QString& text);
+    /// Writes whole rows from `firstRow` on, each list from column 0 (a list
+    /// shorter than the grid is wide leaves the other cells alone); returns
+    /// the cells written. Every row must lie in the grid.
+    CellRange setRowTexts(int firstRow, const std::vector<QStringList>& rows);
 
 private:
     void checkRow(int row) const;

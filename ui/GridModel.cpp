@@ -66,6 +66,12 @@ void GridModel::setCell(int row, int col, const QString& text) {
     cellsChanged({row, col, row, col});
 }
 
+void GridModel::setRowTexts(int firstRow, const std::vector<QStringList>& rows) {
+    const CellRange written = data_.setRowTexts(firstRow, rows);
+    if (written.lastRow >= written.firstRow)
+        cellsChanged(written);
+}
+
 void GridModel::cellsChanged(const CellRange& range) {
     if (range.firstRow == 0)
         emit headerDataChanged(Qt::Horizontal, range.firstCol, range.lastCol);

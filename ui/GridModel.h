@@ -23,6 +23,8 @@ public:
     /// Writes where the fill mode says and tells the view which cells changed.
     void setText(const QString& text);
     void setCell(int row, int col, const QString& text);
+    /// Writes whole rows at once and tells the view once.
+    void setRowTexts(int firstRow, const std::vector<QStringList>& rows);
     /// Settings that do not change what the cells show.
     GridData& settings() { return data_; }
 

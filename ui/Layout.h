@@ -12,7 +12,7 @@ enum class ControlKind {
     Button,        ///< QPushButton; "&" marks the access key
     Label,         ///< ui::Label; wraps at blanks, never takes the focus
     TextBox,       ///< QLineEdit (Look::maxLength as a ui::CharacterLimit, Look::align)
-    MultiLineBox,  ///< QPlainTextEdit, wrapping at the box width
+    MultiLineBox,  ///< QTextEdit for plain text, wrapping at the box width
     DropDownList,  ///< QComboBox without typing; the caption shows until an item is chosen
     DropDownCombo, ///< editable QComboBox; the caption is its text
     Option,        ///< QRadioButton; a name "Group(i)" puts it in button group "Group" as id i

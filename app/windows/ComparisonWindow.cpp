@@ -23,8 +23,8 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextEdit>
 
 namespace fernmoor {
 
@@ -112,7 +112,7 @@ ComparisonWindow::ComparisonWindow(AppState& state, QWidget* parent)
     term_ = form_->get<QComboBox>("InTerm");
     compounding_ = form_->get<QComboBox>("ComPeriod");
     frequency_ = form_->get<QComboBox>("FreqPmt");
-    help_ = form_->get<QPlainTextEdit>("HlpTxtBox");
+    help_ = form_->get<QTextEdit>("HlpTxtBox");
     upper_ = form_->get<ui::Grid>("Grid1");
     lower_ = form_->get<ui::Grid>("Grid2");
     helpButton_ = form_->get<QPushButton>("Help1");

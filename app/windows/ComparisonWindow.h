@@ -21,7 +21,7 @@
 class QComboBox;
 class QKeyEvent;
 class QLineEdit;
-class QPlainTextEdit;
+class QTextEdit;
 class QPushButton;
 
 namespace ui {
@@ -96,7 +96,7 @@ private:
     QComboBox* term_ = nullptr;
     QComboBox* compounding_ = nullptr;
     QComboBox* frequency_ = nullptr;
-    QPlainTextEdit* help_ = nullptr;
+    QTextEdit* help_ = nullptr;
     ui::Grid* upper_ = nullptr;
     ui::Grid* lower_ = nullptr;
     QPushButton* helpButton_ = nullptr;

@@ -5,6 +5,7 @@
 #include "app/windows/PersonalizeDialog.h"
 #include "app/windows/ProgramIcon.h"
 #include "app/windows/SharedRoutines.h"
+#include "app/windows/TableWindow.h"
 
 #include "ui/Form.h"
 #include "ui/Label.h"
@@ -54,10 +55,6 @@ const ui::ControlRow MenuControls[] = {
 };
 // clang-format on
 
-// The work windows arrive with their own buttons' wiring; until then their
-// buttons say so instead of doing nothing.
-constexpr const char* NotYetAvailable = "This window is not part of this version yet.";
-
 } // namespace
 
 MainMenu::MainMenu(AppState& state, QWidget* parent) : QWidget(parent), state_(state) {
@@ -66,11 +63,14 @@ MainMenu::MainMenu(AppState& state, QWidget* parent) : QWidget(parent), state_(s
     form_ = std::make_unique<ui::Form>(*this, MenuWindow, MenuControls);
     showUserName();
 
-    for (const char* name : {"MortCalc", "PersonalLoans"}) {
-        auto* button = form_->get<QPushButton>(name);
-        button->setEnabled(false);
-        button->setToolTip(NotYetAvailable);
-    }
+    // The mortgage tables cover the menu, which stays open beneath them; the
+    // personal loan tables and the comparisons hide it.
+    connect(form_->get<QPushButton>("MortCalc"), &QPushButton::clicked, this,
+            [this] { openTables(mortgageTables_, MortgageTablesProfile); });
+    connect(form_->get<QPushButton>("PersonalLoans"), &QPushButton::clicked, this, [this] {
+        hide();
+        openTables(loanTables_, PersonalLoanTablesProfile);
+    });
     connect(form_->get<QPushButton>("CompMort"), &QPushButton::clicked, this,
             &MainMenu::openComparisons);
     connect(form_->get<QPushButton>("HowUse"), &QPushButton::clicked, this,
@@ -83,10 +83,20 @@ MainMenu::MainMenu(AppState& state, QWidget* parent) : QWidget(parent), state_(s
 
 MainMenu::~MainMenu() {
     delete comparisons_;
+    delete mortgageTables_;
+    delete loanTables_;
 }
 
 ComparisonWindow* MainMenu::comparisons() const {
     return comparisons_;
+}
+
+TableWindow* MainMenu::mortgageTables() const {
+    return mortgageTables_;
+}
+
+TableWindow* MainMenu::personalLoanTables() const {
+    return loanTables_;
 }
 
 // The comparisons window hides the menu; its exit shows the menu again.
@@ -103,6 +113,20 @@ void MainMenu::openComparisons() {
     comparisons_->show();
     comparisons_->raise();
     comparisons_->activateWindow();
+}
+
+void MainMenu::openTables(QPointer<TableWindow>& window, const TableWindowProfile& profile) {
+    if (!window) {
+        window = new TableWindow(state_, profile);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        connect(window, &TableWindow::exited, this, [this] {
+            show();
+            raise();
+        });
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 void MainMenu::showUserName() {

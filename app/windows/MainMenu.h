@@ -17,6 +17,8 @@ class Form;
 namespace fernmoor {
 
 class ComparisonWindow;
+class TableWindow;
+struct TableWindowProfile;
 
 class MainMenu : public QWidget {
     Q_OBJECT
@@ -33,6 +35,9 @@ public:
     ui::Form& form() const { return *form_; }
     /// The open comparisons window, or nullptr.
     ComparisonWindow* comparisons() const;
+    /// The open tables windows, or nullptr.
+    TableWindow* mortgageTables() const;
+    TableWindow* personalLoanTables() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -40,10 +45,14 @@ protected:
 private:
     void personalize();
     void openComparisons();
+    /// Shows a tables window, loading it first when it is not open.
+    void openTables(QPointer<TableWindow>& window, const TableWindowProfile& profile);
 
     AppState& state_;
     std::unique_ptr<ui::Form> form_;
     QPointer<ComparisonWindow> comparisons_;
+    QPointer<TableWindow> mortgageTables_;
+    QPointer<TableWindow> loanTables_;
 };
 
 } // namespace fernmoor

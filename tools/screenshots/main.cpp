@@ -10,6 +10,7 @@
 #include "app/windows/PrintHeadingDialog.h"
 #include "app/windows/ProgramStart.h"
 #include "app/windows/SharedRoutines.h"
+#include "app/windows/TableWindow.h"
 #include "engine/ExtraPayments.h"
 #include "money/Money.h"
 #include "ui/Form.h"
@@ -81,6 +82,20 @@ bool saveComparisons(fernmoor::AppState& state, const QDir& dir) {
     return ok;
 }
 
+// A tables window with the results of its opening values, then with its
+// quick help in the grid's place.
+bool saveTables(fernmoor::AppState& state, const fernmoor::TableWindowProfile& profile,
+                const QDir& dir) {
+    fernmoor::TableWindow window(state, profile);
+    window.show();
+    QApplication::processEvents();
+    window.form().get<QPushButton>(profile.calcName)->click();
+    bool ok = save(window, dir, QString(profile.objectName) + "-results");
+    window.form().get<QPushButton>(profile.helpName)->click();
+    ok &= save(window, dir, QString(profile.objectName) + "-help");
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -116,6 +131,8 @@ int main(int argc, char** argv) {
         menu.showUserName();
         ok &= save(menu, out, "MenuMain-with-name");
 
+        ok &= saveTables(state, fernmoor::MortgageTablesProfile, out);
+        ok &= saveTables(state, fernmoor::PersonalLoanTablesProfile, out);
         ok &= saveComparisons(state, out);
 
         fernmoor::PersonalizeDialog personalize(state);

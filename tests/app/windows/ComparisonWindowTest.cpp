@@ -21,13 +21,13 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 
 #include <sstream>
 
@@ -160,7 +160,7 @@ private slots:
         QCOMPARE(lower.cols(), 10);
         QCOMPARE(lower.columnWidth(0), 400);
         QCOMPARE(lower.columnWidth(9), 1020);
-        QVERIFY(!window.form().get<QPlainTextEdit>("HlpTxtBox")->isVisibleTo(&window));
+        QVERIFY(!window.form().get<QTextEdit>("HlpTxtBox")->isVisibleTo(&window));
     }
 
     void twelveRowsThenTheRowLimit() {
@@ -310,7 +310,7 @@ private slots:
         ComparisonFixture f;
         f.click("Calc1");
         f.click("Help1");
-        auto* help = f.get<QPlainTextEdit>("HlpTxtBox");
+        auto* help = f.get<QTextEdit>("HlpTxtBox");
         QCOMPARE(f.get<QPushButton>("Help1")->text(), QString("Close &Help"));
         QVERIFY(help->isVisible());
         QVERIFY(!f.upper().isVisible());

@@ -10,6 +10,7 @@
 #include "app/windows/PaymentDateDialog.h"
 #include "app/windows/PersonalizeDialog.h"
 #include "app/windows/PrintHeadingDialog.h"
+#include "app/windows/TableWindow.h"
 
 #include "engine/ExtraPayments.h"
 #include "ui/Form.h"
@@ -44,6 +45,12 @@ const std::pair<const char*, MakeWindow> AllWindows[] = {
     {"DateInput",
      [](AppState& state) {
          return std::make_unique<PaymentDateDialog>(state.FirstPayDate, *state.clock);
+     }},
+    {"CdnMort",
+     [](AppState& state) { return std::make_unique<TableWindow>(state, MortgageTablesProfile); }},
+    {"Loans",
+     [](AppState& state) {
+         return std::make_unique<TableWindow>(state, PersonalLoanTablesProfile);
      }},
 };
 

@@ -8,6 +8,7 @@
 #include "app/windows/PersonalizeDialog.h"
 #include "app/windows/ProgramStart.h"
 #include "app/windows/SharedRoutines.h"
+#include "app/windows/TableWindow.h"
 
 #include "ui/Form.h"
 #include "ui/Label.h"
@@ -16,6 +17,7 @@
 
 #include <QDir>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -198,11 +200,54 @@ private slots:
         QVERIFY(menu.isVisible());
     }
 
-    void workWindowButtonsWaitForTheirWindows() {
+    // The mortgage tables cover the menu, the loan tables hide it; leaving
+    // either by its exit or its frame frees it and shows the menu.
+    void tablesButtonsOpenTheirWindows_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("menuStaysVisible");
+        QTest::addColumn<bool>("byFrame");
+        QTest::newRow("mortgage tables, exit") << "MortCalc" << true << false;
+        QTest::newRow("loan tables, exit") << "PersonalLoans" << false << false;
+        QTest::newRow("loan tables, frame") << "PersonalLoans" << false << true;
+    }
+
+    void tablesButtonsOpenTheirWindows() {
+        QFETCH(QString, button);
+        QFETCH(bool, menuStaysVisible);
+        QFETCH(bool, byFrame);
         TestState fixture;
         MainMenu menu(fixture.state);
-        for (const char* button : {"MortCalc", "PersonalLoans"})
-            QVERIFY(!menu.form().get<QPushButton>(button)->isEnabled());
+        menu.show();
+        QTest::mouseClick(menu.form().get<QPushButton>(button), Qt::LeftButton);
+        TableWindow* window =
+            button == "MortCalc" ? menu.mortgageTables() : menu.personalLoanTables();
+        QVERIFY(window);
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->geometry(), menu.geometry());
+        QCOMPARE(menu.isVisible(), menuStaysVisible);
+
+        QPointer<TableWindow> open(window);
+        if (byFrame)
+            window->close();
+        else
+            QTest::mouseClick(window->form().get<QPushButton>("ExitButt"), Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!open);
+        QVERIFY(menu.isVisible());
+    }
+
+    // The program's exit closes an open tables window without bringing the
+    // menu back.
+    void exitClosesAnOpenTablesWindow() {
+        TestState fixture;
+        MainMenu menu(fixture.state);
+        menu.show();
+        QTest::mouseClick(menu.form().get<QPushButton>("MortCalc"), Qt::LeftButton);
+        QVERIFY(menu.mortgageTables()->isVisible());
+        QTest::mouseClick(menu.form().get<QPushButton>("EndMort"), Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!menu.mortgageTables());
+        QVERIFY(!menu.isVisible());
     }
 
     // The comparisons window hides the menu; its exit brings the menu back,

@@ -1,0 +1,624 @@
+#include "app/windows/TableWindow.h"
+
+#include "app/core/DateText.h"
+#include "app/windows/AdditionalPaymentsDialog.h"
+#include "app/windows/PaymentDateDialog.h"
+#include "app/windows/PrintHeadingDialog.h"
+#include "app/windows/QuickHelpBox.h"
+#include "app/windows/ReportPrinting.h"
+#include "app/windows/SharedRoutines.h"
+#include "format/KeyFilters.h"
+#include "present/ListEntries.h"
+#include "present/TableReport.h"
+
+#include "ui/Beep.h"
+#include "ui/Fonts.h"
+#include "ui/Form.h"
+#include "ui/Grid.h"
+#include "ui/Label.h"
+#include "ui/MessageBox.h"
+#include "ui/TextPrinter.h"
+#include "ui/WaitCursor.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+
+namespace fernmoor {
+
+namespace {
+
+constexpr const char* RateItems[] = {"6 ", "7 ", "8 ", "9 ", "10 "};
+constexpr const char* ColumnHeaders[] = {"Interest Payment", "Principal Payment",
+                                         "Remaining Balance", "Cumulative Interest",
+                                         "Cumulative Principal"};
+// Twips added to the grid's default width, columns 0 to 5.
+constexpr int ColumnWidening[] = {550, 550, 650, 700, 700, 700};
+constexpr const char* ResultCellNames[] = {"InDays",    "PeriodicR",   "NumPmtsYear", "EndMortYear",
+                                           "InMonthPI", "AllPayments", "TotSavd"};
+
+constexpr const char* QuickHelpCaption = "Quick &Help";
+constexpr const char* CloseHelpCaption = "Close &Help";
+constexpr const char* ShowDatesCaption = "&View Payment dates";
+constexpr const char* ShowNumbersCaption = "&View Payment No.";
+
+constexpr const char* NoGraphData = "No Data to work with. Calculate.";
+
+QString qs(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+bool isEnter(const QKeyEvent& key) {
+    return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+}
+
+// A key that types something (a character or Backspace), as opposed to Tab,
+// Escape and the keys that only move.
+bool typesCharacter(const QKeyEvent& key) {
+    if (key.text().isEmpty())
+        return false;
+    return key.key() != Qt::Key_Tab && key.key() != Qt::Key_Backtab && key.key() != Qt::Key_Escape;
+}
+
+std::int16_t characterCode(const QKeyEvent& key) {
+    const char16_t c = key.text().at(0).unicode();
+    return c > 0x7fff ? std::int16_t(-1) : static_cast<std::int16_t>(c);
+}
+
+} // namespace
+
+TableWindow::TableWindow(AppState& state, const TableWindowProfile& profile, QWidget* parent)
+    : QWidget(parent), state_(state), profile_(profile), helpText_(HelpText(profile)) {
+    setObjectName(profile.objectName);
+    form_ =
+        std::make_unique<ui::Form>(*this, TableWindowLayout(profile), TableWindowControls(profile));
+    principal_ = form_->get<QLineEdit>("InPrincipal");
+    rate_ = form_->get<QComboBox>("InRate");
+    term_ = form_->get<QComboBox>("InTerm");
+    compounding_ = form_->get<QComboBox>("Comperiod");
+    frequency_ = form_->get<QComboBox>("FreqPmt");
+    help_ = form_->get<QTextEdit>("TxtBox");
+    grid_ = form_->get<ui::Grid>(profile.gridName);
+    helpButton_ = form_->get<QPushButton>(profile.helpName);
+    printButton_ = form_->get<QPushButton>(profile.printName);
+    graphButton_ = form_->get<QPushButton>("Graphs");
+    dateButton_ = form_->get<QPushButton>("DateNumber");
+
+    // Typed values only: no pasting through a menu, no completion from the list.
+    principal_->setContextMenuPolicy(Qt::NoContextMenu);
+    for (QComboBox* box : {rate_, term_})
+        box->setCompleter(nullptr);
+    help_->setReadOnly(true);
+    help_->setTabChangesFocus(true);
+    help_->setContextMenuPolicy(Qt::NoContextMenu);
+    // A size smaller than the window font, so the whole help fits the box
+    // and its first sentence takes the two lines above the principal's value.
+    help_->setFont(ui::designFont(QStringLiteral("MS Sans Serif"), 8, false));
+    for (const char* name : ResultCellNames)
+        form_->get<ui::Label>(name)->setWordWrap(false);
+    for (QObject* watched :
+         std::initializer_list<QObject*>{principal_, rate_, term_, compounding_, frequency_, help_})
+        watched->installEventFilter(this);
+
+    connect(rate_, &QComboBox::activated, this, [this] { clearResults(); });
+    connect(term_, &QComboBox::activated, this, [this] {
+        // A new period from the list drops the additional payments.
+        work_.extraPayments = ExtraPayments{};
+        work_.extraPaymentCount = 0;
+        clearResults();
+    });
+    connect(compounding_, &QComboBox::activated, this, [this] { clearResults(); });
+    connect(frequency_, &QComboBox::activated, this, [this] { clearResults(); });
+    connect(form_->get<QRadioButton>("Option1"), &QRadioButton::clicked, this,
+            [this] { chooseTableKind(TableKind::PerPayment); });
+    connect(form_->get<QRadioButton>("Option2"), &QRadioButton::clicked, this,
+            [this] { chooseTableKind(TableKind::Yearly); });
+    connect(dateButton_, &QPushButton::clicked, this, &TableWindow::toggleDates);
+    connect(form_->get<QPushButton>("AddPrePay"), &QPushButton::clicked, this,
+            &TableWindow::additionalPayments);
+    connect(form_->get<QPushButton>(profile.calcName), &QPushButton::clicked, this,
+            &TableWindow::calculate);
+    connect(helpButton_, &QPushButton::clicked, this, &TableWindow::quickHelp);
+    connect(graphButton_, &QPushButton::clicked, this, &TableWindow::showGraph);
+    connect(printButton_, &QPushButton::clicked, this, &TableWindow::printTable);
+    connect(form_->get<QPushButton>("ExitButt"), &QPushButton::clicked, this, &QWidget::close);
+
+    load();
+}
+
+TableWindow::~TableWindow() = default;
+
+void TableWindow::load() {
+    work_ = TableWork{};
+    setUpGrid();
+    form_->get<QRadioButton>("Option2")->setChecked(true);
+
+    setWindowTitle(profile_.caption);
+    const std::string symbol = state_.settings.CurrencySymbol.toStdString();
+    work_.principal = profile_.principal;
+    showInBox(EntryBox::Principal, "   " + symbol + profile_.principalText);
+    form_->get<ui::Label>("Label1")->setText(profile_.principalCaption);
+    form_->get<ui::Label>("Label2")->setText(" Annual interest           rate(%)");
+    form_->get<ui::Label>("Label3")->setText(profile_.termCaption);
+    // The items first: a list that receives its first item shows it.
+    work_.ratePercent = Money::fromUnits(101250);
+    for (const char* item : RateItems)
+        rate_->addItem(item);
+    showInBox(EntryBox::Rate, "         10.125%");
+    work_.termYears = profile_.termYears;
+    for (const char* item : profile_.termItems)
+        term_->addItem(item);
+    showInBox(EntryBox::Term, profile_.termText);
+    fillLists();
+    work_.editStarted = 0;
+}
+
+void TableWindow::fillLists() {
+    for (std::string_view entry : CompoundingEntries)
+        compounding_->addItem(QString::fromUtf8(entry.data(), qsizetype(entry.size())));
+    for (std::string_view entry : FrequencyEntries)
+        frequency_->addItem(QString::fromUtf8(entry.data(), qsizetype(entry.size())));
+    const int choice = state_.settings.DefaultCompounding;
+    const bool listed = profile_.usesDefaultCompounding && choice >= 1 && choice <= 4;
+    compounding_->setCurrentIndex(listed ? choice : 0);
+    frequency_->setCurrentIndex(0);
+}
+
+void TableWindow::setUpGrid() {
+    grid_->setCols(6);
+    grid_->setRows(26);
+    grid_->setRowHeight(0, 510);
+    for (int c = 0; c < 6; ++c) {
+        grid_->setColumnWidth(c, grid_->columnWidth(c) + ColumnWidening[c]);
+        grid_->setColumnAlignment(c, c == 0 ? ui::Align::Centre : ui::Align::Right);
+        grid_->setHeaderAlignment(c, ui::Align::Centre);
+    }
+    grid_->setCell(0, 0,
+                   work_.tableKind == TableKind::PerPayment
+                       ? qs(FirstColumnHeader(TableKind::PerPayment, false, profile_.termUnit))
+                       : QString(profile_.loadFirstHeader));
+    for (int c = 1; c < 6; ++c)
+        grid_->setCell(0, c, ColumnHeaders[c - 1]);
+    grid_->collapseSelection();
+}
+
+// ---- The value boxes ----
+
+QLineEdit& TableWindow::boxEdit(EntryBox box) const {
+    switch (box) {
+    case EntryBox::Principal:
+        return *principal_;
+    case EntryBox::Rate:
+        return *rate_->lineEdit();
+    case EntryBox::Term:
+        break;
+    }
+    return *term_->lineEdit();
+}
+
+Money& TableWindow::stored(EntryBox box) {
+    switch (box) {
+    case EntryBox::Principal:
+        return work_.principal;
+    case EntryBox::Rate:
+        return work_.ratePercent;
+    case EntryBox::Term:
+        break;
+    }
+    return work_.termYears;
+}
+
+void TableWindow::showInBox(EntryBox box, const std::string& text) {
+    boxEdit(box).setText(qs(text));
+    shownInBox_[static_cast<int>(box)] = text;
+}
+
+bool TableWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        auto& key = static_cast<QKeyEvent&>(*event);
+        if (watched == principal_)
+            return valueBoxKey(EntryBox::Principal, key);
+        if (watched == rate_)
+            return valueBoxKey(EntryBox::Rate, key);
+        if (watched == term_)
+            return valueBoxKey(EntryBox::Term, key);
+        if (watched == compounding_ || watched == frequency_)
+            return listKey(*static_cast<QComboBox*>(watched), key);
+        if (watched == help_)
+            return helpBoxKey(key);
+    } else if (event->type() == QEvent::FocusOut) {
+        // A list's popup or another application taking the focus is not
+        // leaving the box.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
+            if (watched == principal_)
+                leaveValueBox(EntryBox::Principal);
+            else if (watched == rate_)
+                leaveValueBox(EntryBox::Rate);
+            else if (watched == term_)
+                leaveValueBox(EntryBox::Term);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// Returns true when the key is used up here.
+bool TableWindow::valueBoxKey(EntryBox box, QKeyEvent& key) {
+    if (isEnter(key)) {
+        QWidget* next = box == EntryBox::Principal ? static_cast<QWidget*>(rate_)
+                        : box == EntryBox::Rate    ? static_cast<QWidget*>(term_)
+                                                   : static_cast<QWidget*>(compounding_);
+        next->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+    if (key.key() == Qt::Key_Delete) {
+        clearResults();
+        return false;
+    }
+    if (!typesCharacter(key))
+        return false;
+    const std::int16_t code = characterCode(key);
+    const FilteredKey filtered =
+        box == EntryBox::Term ? DigitKeyFilter(code) : DecimalKeyFilter(code);
+    if (filtered.refused) {
+        ui::beep();
+        return true;
+    }
+    // The first key typed after a value was shown replaces it.
+    if (work_.editStarted == 0) {
+        boxEdit(box).clear();
+        clearResults();
+    }
+    return false;
+}
+
+void TableWindow::leaveValueBox(EntryBox box) {
+    QLineEdit& edit = boxEdit(box);
+    const TermUnit unit = profile_.termUnit;
+    if (box == EntryBox::Term && ExceedsTermLimit(edit.text().toStdString(), unit)) {
+        ui::MessageBox::show(this, qs(TermLimitText(unit)), "Help");
+        edit.setText(QString::number(TermLimit(unit)));
+    }
+    if (work_.editStarted == 1) {
+        const int i = static_cast<int>(box);
+        const TakeOver taken =
+            TakeOverEntry(box, edit.text().toStdString(), shownInBox_[i], stored(box),
+                          state_.settings.CurrencySymbol.toStdString(), unit);
+        if (taken.wrongEntry)
+            ui::MessageBox::show(this, WrongEntryMessage, WrongEntryTitle);
+        stored(box) = taken.value;
+        showInBox(box, taken.text);
+    }
+    work_.editStarted = 0;
+}
+
+bool TableWindow::listKey(QComboBox& list, QKeyEvent& key) {
+    if (isEnter(key)) {
+        QWidget* next = &list == compounding_ ? static_cast<QWidget*>(frequency_)
+                                              : form_->get<QPushButton>(profile_.calcName);
+        next->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+    // The lists take no typing; a typed letter would otherwise pick an entry.
+    if (typesCharacter(key)) {
+        ui::beep();
+        clearResults();
+        return true;
+    }
+    return false;
+}
+
+bool TableWindow::helpBoxKey(QKeyEvent& key) {
+    if (isEnter(key)) {
+        principal_->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+    if (typesCharacter(key)) {
+        ui::beep();
+        return true;
+    }
+    return false;
+}
+
+// ---- Results, help and options ----
+
+void TableWindow::clearResults() {
+    for (const char* name : ResultCellNames)
+        showCell(name, "");
+    work_.editStarted = 1;
+    if (work_.helpShown == 1)
+        return;
+    help_->clear();
+    emptyGridData();
+    if (helpButton_->text() == CloseHelpCaption) {
+        helpButton_->setText(QuickHelpCaption);
+        printButton_->setEnabled(true);
+        graphButton_->setEnabled(true);
+        help_->hide();
+        grid_->show();
+        work_.editStarted = 0;
+    }
+    work_.helpShown = 0;
+    work_.rowCount = 0;
+}
+
+// Every data cell at once, through the selection; the header row stays.
+void TableWindow::emptyGridData() {
+    if (grid_->rows() > 1) {
+        grid_->setSelection(1, 0, grid_->rows() - 1, grid_->cols() - 1);
+        grid_->setFillMode(ui::FillMode::Selection);
+        grid_->setText(QString());
+        grid_->setFillMode(ui::FillMode::CurrentCell);
+    }
+    grid_->collapseSelection();
+}
+
+void TableWindow::quickHelp() {
+    work_.helpShown = work_.helpShown == 1 ? 0 : 1;
+    if (helpButton_->text() != QuickHelpCaption) {
+        clearResults(); // brings the grid back
+        return;
+    }
+    helpButton_->setText(CloseHelpCaption);
+    printButton_->setEnabled(false);
+    graphButton_->setEnabled(false);
+    grid_->hide();
+    help_->show();
+    help_->setFocus(Qt::OtherFocusReason);
+    showHelpText();
+}
+
+// The help's example values (its lines 2 to 4) stand level with the value
+// boxes, the boxes' spacing apart.
+void TableWindow::showHelpText() {
+    auto lineOf = [this](int helpLine) {
+        int line = profile_.helpStartsWithLineBreak ? 1 : 0;
+        for (int i = 0; i < helpLine; ++i)
+            line += profile_.help[i].lineBreaks;
+        return line;
+    };
+    HelpValuePlacement placement;
+    placement.firstValueLine = lineOf(1);
+    placement.lastValueLine = lineOf(3);
+    placement.pitch = (rate_->y() - principal_->y()) / double(profile_.help[1].lineBreaks);
+    placement.firstValueCentre =
+        principal_->geometry().center().y() - help_->viewport()->mapTo(this, QPoint(0, 0)).y();
+    ShowQuickHelp(*help_, qs(helpText_), placement);
+}
+
+void TableWindow::chooseTableKind(TableKind kind) {
+    work_.tableKind = kind;
+    clearResults();
+    work_.editStarted = 0;
+}
+
+void TableWindow::toggleDates() {
+    clearResults();
+    if (dateButton_->text() == ShowDatesCaption) {
+        dateButton_->setText(ShowNumbersCaption);
+        work_.showDates = true;
+        askFirstPaymentDate();
+    } else {
+        dateButton_->setText(ShowDatesCaption);
+        work_.showDates = false;
+    }
+    work_.editStarted = 0;
+}
+
+void TableWindow::additionalPayments() {
+    clearResults();
+    work_.editStarted = 0;
+    editAdditionalPayments();
+}
+
+void TableWindow::showGraph() {
+    if (work_.rowCount == 0) {
+        ui::MessageBox::show(this, NoGraphData, "Advisory");
+        return;
+    }
+    openBalanceChart();
+}
+
+// The printout: the heading, then the calculation again (so what is printed
+// is what the window shows), then the report's pages.
+void TableWindow::printTable() {
+    if (work_.rowCount == 0) {
+        ui::MessageBox::show(this, NoDataToPrintMessage, "Help");
+        return;
+    }
+    printHeading_ = AskPrintHeading(this, printHeading_);
+    if (printHeading_.cancelled || !state_.printerFactory)
+        return;
+    std::unique_ptr<ui::TextPrinter> printer = state_.printerFactory();
+    PrinterSetup(state_, *printer);
+    calculate();
+    ui::WaitCursor hourglass;
+    SendReport(BuildTableReport(reportRequest()), state_, *printer);
+}
+
+TableReportRequest TableWindow::reportRequest() const {
+    TableReportRequest request;
+    request.input = &work_.input;
+    request.result = &work_.result;
+    request.shown = &work_.shown;
+    request.termUnit = profile_.termUnit;
+    request.currencySymbol = state_.settings.CurrencySymbol.toStdString();
+    request.heading = printHeading_.text.toStdString();
+    request.linesPerPage = state_.LinesPerPage;
+    request.termText = term_->currentText().toStdString();
+    request.compoundingText = compounding_->currentText().toStdString();
+    request.frequencyText = frequency_->currentText().toStdString();
+    request.dateText = presentationOptions().dateText;
+    return request;
+}
+
+// The exit (or the window frame): the window's tables go with it and the
+// menu comes back.
+void TableWindow::closeEvent(QCloseEvent* event) {
+    event->accept();
+    if (exited_)
+        return;
+    exited_ = true;
+    work_ = TableWork{};
+    help_->clear();
+    emit exited();
+}
+
+// ---- The calculation ----
+
+ScheduleInput TableWindow::scheduleInput() const {
+    ScheduleInput in;
+    in.principal = work_.principal;
+    in.ratePercent = work_.ratePercent;
+    in.termYears = work_.termYears;
+    // The lists hold their entries only, so every choice maps to a value.
+    in.compounding = CompoundingOfEntry(compounding_->currentText().toStdString())
+                         .value_or(Compounding::Monthly);
+    in.frequency = FrequencyOfEntry(frequency_->currentText().toStdString())
+                       .value_or(PaymentFrequency::Monthly);
+    in.dayCount = state_.dayCount.row();
+    in.extraPayments = work_.extraPayments;
+    in.tableKind = work_.tableKind;
+    in.showDates = work_.showDates;
+    if (work_.showDates) {
+        const QDate today = state_.clock ? state_.clock->today() : QDate::currentDate();
+        if (std::optional<QDate> first = ReadDateText(state_.FirstPayDate, today))
+            in.firstPayDate = DayNumberOfDate(*first);
+    }
+    return in;
+}
+
+PresentationOptions TableWindow::presentationOptions() const {
+    PresentationOptions options;
+    options.currencySymbol = state_.settings.CurrencySymbol.toStdString();
+    options.termUnit = profile_.termUnit;
+    options.dateText = [](DayNumber day) {
+        return ShortDateText(DateOfDayNumber(day)).toStdString();
+    };
+    options.extraPaymentCount = work_.extraPaymentCount;
+    return options;
+}
+
+void TableWindow::calculate() {
+    ui::WaitCursor hourglass;
+    work_.helpShown = 0;
+    clearResults();
+    work_.editStarted = 0;
+    work_.extraLineCount = 0;
+    work_.reportText.clear();
+
+    work_.input = scheduleInput();
+    work_.result = CalculateSchedule(work_.input);
+    work_.shown = PresentSchedule(work_.result, work_.input, presentationOptions());
+
+    const ScheduleResult& result = work_.result;
+    showResultCells(work_.shown.cells);
+    bool filled = false;
+    if (work_.shown.hasTable) {
+        try {
+            fillGrid(work_.shown);
+            filled = true;
+        } catch (const ui::GridError&) {
+            // A table index out of range is a wrong entry like any other.
+        }
+    }
+    if (filled) {
+        // A started year is a row of its own, so a yearly table of a loan
+        // shorter than half a year still has results to print and draw.
+        work_.rowCount =
+            work_.tableKind == TableKind::Yearly ? std::max(result.rowCount, 1) : result.rowCount;
+        work_.chartTitle = profile_.chartTitle;
+    }
+    if (filled && result.succeeded()) {
+        work_.reportText = work_.shown.extraReportText;
+        work_.extraLineCount = work_.shown.extraLineCount;
+    }
+    grid_->collapseSelection();
+    hourglass.restore();
+
+    if (result.error == CalculationError::TermLimit)
+        ui::MessageBox::show(this, TermLimitMessage, windowTitle());
+    else if (result.error == CalculationError::WrongEntry || (work_.shown.hasTable && !filled))
+        ui::MessageBox::show(this, WrongEntryMessage, WrongEntryTitle);
+}
+
+void TableWindow::showResultCells(const ResultCells& cells) {
+    showCell("InDays", cells.InDays);
+    showCell("PeriodicR", cells.PeriodicR);
+    showCell("NumPmtsYear", cells.NumPmtsYear);
+    showCell("InMonthPI", cells.InMonthPI);
+    showCell("EndMortYear", cells.EndMortYear);
+    showCell("AllPayments", cells.AllPayments);
+    showCell("TotSavd", cells.TotSavd);
+}
+
+// A result cell shows its whole figure: one wider than the cell widens it
+// about its centre.
+void TableWindow::showCell(const char* name, const std::string& text) {
+    auto* cell = form_->get<ui::Label>(name);
+    QVariant layoutRect = cell->property("layoutRect");
+    if (!layoutRect.isValid()) {
+        layoutRect = cell->geometry();
+        cell->setProperty("layoutRect", layoutRect);
+    }
+    const QRect base = layoutRect.toRect();
+    cell->setText(qs(text));
+    const QMargins m = cell->contentsMargins();
+    const int needed =
+        cell->fontMetrics().horizontalAdvance(cell->text()) + m.left() + m.right() + 2;
+    QRect rect = base;
+    if (needed > base.width()) {
+        rect.setWidth(needed);
+        rect.moveCenter(base.center());
+        rect.moveLeft(std::clamp(rect.left(), 0, std::max(0, width() - rect.width())));
+    }
+    cell->setGeometry(rect);
+}
+
+void TableWindow::fillGrid(const TablePresentation& shown) {
+    grid_->setRows(shown.gridRowCount);
+    emptyGridData();
+    grid_->setCell(0, 0, qs(shown.firstColumnHeader));
+    auto texts = [](const GridLine& line) {
+        QStringList list;
+        list.reserve(int(line.size()));
+        for (const std::string& cell : line)
+            list.append(qs(cell));
+        return list;
+    };
+    std::vector<QStringList> rows;
+    rows.reserve(shown.rows.size());
+    for (const GridLine& line : shown.rows)
+        rows.push_back(texts(line));
+    grid_->setRowTexts(1, rows);
+    if (shown.totalRow.gridRow > 0)
+        grid_->setRowTexts(shown.totalRow.gridRow, {texts(shown.totalRow.cells)});
+    for (const PlacedLine& line : shown.extraListing)
+        grid_->setRowTexts(line.gridRow, {texts(line.cells)});
+    grid_->widenColumnsToText();
+}
+
+// ---- Where the other windows open ----
+
+void TableWindow::askFirstPaymentDate() {
+    static const Clock systemClock;
+    state_.FirstPayDate =
+        AskFirstPaymentDate(state_.FirstPayDate, state_.clock ? *state_.clock : systemClock, this);
+}
+
+void TableWindow::editAdditionalPayments() {
+    work_.extraPaymentCount =
+        EditAdditionalPayments(work_.extraPayments, work_.termYears.toDouble(), this)
+            .extraPaymentCount;
+}
+
+void TableWindow::openBalanceChart() {
+    // The graph window opens here, handed the schedule, the chart title and
+    // this window as its caller (profile_.chartCaller).
+}
+
+} // namespace fernmoor

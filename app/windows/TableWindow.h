@@ -1,0 +1,143 @@
+#pragma once
+// The mortgage tables window (CdnMort) and the personal loan tables window
+// (Loans): one class, given the profile of the window it is. The user types
+// a loan into three value boxes, picks the compounding and the payment
+// frequency, and "&Calculate" lists the schedule in the grid with seven
+// result cells above it. The window keeps its own working state; the
+// shared settings (currency symbol, day count, first payment date, printer)
+// come from AppState.
+
+#include "app/core/AppState.h"
+#include "app/windows/PrintHeadingDialog.h"
+#include "app/windows/TableWindowProfile.h"
+#include "engine/Schedule.h"
+#include "present/TableEntry.h"
+#include "present/TablePresentation.h"
+#include "present/TableReport.h"
+
+#include <QWidget>
+
+#include <array>
+#include <memory>
+#include <string>
+
+class QComboBox;
+class QKeyEvent;
+class QLineEdit;
+class QPushButton;
+class QTextEdit;
+
+namespace ui {
+class Form;
+class Grid;
+class Label;
+} // namespace ui
+
+namespace fernmoor {
+
+/// What the window works with between its events.
+struct TableWork {
+    // The loan as taken over from the value boxes.
+    Money principal;
+    Money ratePercent;
+    Money termYears; ///< a loan's months / 12
+    TableKind tableKind = TableKind::Yearly;
+    bool showDates = false;
+    ExtraPayments extraPayments;
+    int extraPaymentCount = 0; ///< years with an amount, as the dialog last counted
+
+    int editStarted = 0; ///< 0: the next typed key first empties the box
+    int helpShown = 0;   ///< 1 while the quick help replaces the grid
+
+    // The last calculation: what went in, what came out and what was shown.
+    ScheduleInput input;
+    ScheduleResult result;
+    TablePresentation shown;
+    int rowCount = 0;       ///< 0 = no current results (print and graph refuse)
+    std::string reportText; ///< the applied additional payments, as report lines
+    int extraLineCount = 0;
+    std::string chartTitle;
+};
+
+class TableWindow : public QWidget {
+    Q_OBJECT
+public:
+    /// Loads the window with the opening values of `profile`.
+    TableWindow(AppState& state, const TableWindowProfile& profile, QWidget* parent = nullptr);
+    ~TableWindow() override;
+
+    const TableWindowProfile& profile() const { return profile_; }
+    const TableWork& work() const { return work_; }
+    ui::Form& form() const { return *form_; }
+    /// The quick help exactly as written, CR LF pairs included.
+    const std::string& helpText() const { return helpText_; }
+
+signals:
+    /// The window has been left through its exit (or its frame).
+    void exited();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void load();
+    void setUpGrid();
+    void fillLists();
+
+    // The value boxes' editing protocol.
+    bool valueBoxKey(EntryBox box, QKeyEvent& key);
+    void leaveValueBox(EntryBox box);
+    bool listKey(QComboBox& list, QKeyEvent& key);
+    bool helpBoxKey(QKeyEvent& key);
+    QLineEdit& boxEdit(EntryBox box) const;
+    Money& stored(EntryBox box);
+    void showInBox(EntryBox box, const std::string& text);
+
+    void clearResults();
+    void emptyGridData();
+    void quickHelp();
+    void showHelpText();
+    void chooseTableKind(TableKind kind);
+    void toggleDates();
+    void additionalPayments();
+    void showGraph();
+    void printTable();
+    TableReportRequest reportRequest() const;
+    void exitToMenu();
+
+    void calculate();
+    ScheduleInput scheduleInput() const;
+    PresentationOptions presentationOptions() const;
+    void showResultCells(const ResultCells& cells);
+    void showCell(const char* name, const std::string& text);
+    void fillGrid(const TablePresentation& shown);
+
+    // Where the other windows open.
+    void askFirstPaymentDate();
+    void editAdditionalPayments();
+    void openBalanceChart();
+
+    AppState& state_;
+    const TableWindowProfile& profile_;
+    std::unique_ptr<ui::Form> form_;
+    TableWork work_;
+    std::string helpText_;
+    std::array<std::string, 3> shownInBox_; ///< what the program last put in each box
+    PrintHeading printHeading_;             ///< the answer of the last printout's heading dialog
+    bool exited_ = false;
+
+    QLineEdit* principal_ = nullptr;
+    QComboBox* rate_ = nullptr;
+    QComboBox* term_ = nullptr;
+    QComboBox* compounding_ = nullptr;
+    QComboBox* frequency_ = nullptr;
+    QTextEdit* help_ = nullptr;
+    ui::Grid* grid_ = nullptr;
+    QPushButton* helpButton_ = nullptr;
+    QPushButton* printButton_ = nullptr;
+    QPushButton* graphButton_ = nullptr;
+    QPushButton* dateButton_ = nullptr;
+};
+
+} // namespace fernmoor
