@@ -2,6 +2,7 @@
 
 #include "app/windows/AdditionalPaymentsDialog.h"
 #include "app/windows/PrintHeadingDialog.h"
+#include "app/windows/QuickHelpBox.h"
 #include "app/windows/ReportPrinting.h"
 #include "app/windows/SharedRoutines.h"
 #include "format/KeyFilters.h"
@@ -12,6 +13,7 @@
 #include "present/ModelTexts.h"
 
 #include "ui/Beep.h"
+#include "ui/Fonts.h"
 #include "ui/Form.h"
 #include "ui/Grid.h"
 #include "ui/Label.h"
@@ -86,7 +88,6 @@ constexpr int UpperHeaderHeight = 690;
 constexpr int LowerHeaderHeight = 240;
 constexpr int YearColumnWidth = 400;
 constexpr int AmountColumnWidth = 1020;
-constexpr int TermLimitYears = 40;
 
 constexpr const char* QuickHelpCaption = "Quick &Help";
 constexpr const char* CloseHelpCaption = "Close &Help";
@@ -128,6 +129,9 @@ ComparisonWindow::ComparisonWindow(AppState& state, QWidget* parent)
     help_->setReadOnly(true);
     help_->setTabChangesFocus(true);
     help_->setContextMenuPolicy(Qt::NoContextMenu);
+    // Smaller than the window font, as in the tables windows, so the whole
+    // help fits the box with its example values level with the boxes.
+    help_->setFont(ui::designFont(QStringLiteral("MS Sans Serif"), 8, false));
     for (QObject* watched : watchedControls())
         watched->installEventFilter(this);
 
@@ -158,17 +162,17 @@ void ComparisonWindow::load() {
 
     const std::string symbol = state_.settings.CurrencySymbol.toStdString();
     inputs_ = ComparisonStartInput(state_.settings.DefaultCompounding, state_.dayCount.row());
-    showInBox(Box::Principal, "   " + symbol + "100,000.00");
+    showInBox(EntryBox::Principal, "   " + symbol + "100,000.00");
     form_->get<ui::Label>("Label1")->setText(" Principal amount of     mortgage.");
     form_->get<ui::Label>("Label3")->setText(" Annual interest           rate(%)");
     form_->get<ui::Label>("Label4")->setText(" Amortization period     in years.");
     // The items first: a list that receives its first item shows it.
     for (const char* item : RateItems)
         rate_->addItem(item);
-    showInBox(Box::Rate, "         10.125%");
+    showInBox(EntryBox::Rate, "         10.125%");
     for (const char* item : TermItems)
         term_->addItem(item);
-    showInBox(Box::Term, "            25");
+    showInBox(EntryBox::Term, "            25");
 
     for (std::string_view entry : CompoundingEntries)
         compounding_->addItem(qs(entry));
@@ -217,19 +221,19 @@ void ComparisonWindow::emptyUpperGrid() {
 
 // ---- The value boxes ----
 
-QLineEdit& ComparisonWindow::edit(Box box) const {
+QLineEdit& ComparisonWindow::edit(EntryBox box) const {
     switch (box) {
-    case Box::Principal:
+    case EntryBox::Principal:
         return *principal_;
-    case Box::Rate:
+    case EntryBox::Rate:
         return *rate_->lineEdit();
-    case Box::Term:
+    case EntryBox::Term:
         break;
     }
     return *term_->lineEdit();
 }
 
-void ComparisonWindow::showInBox(Box box, const std::string& text) {
+void ComparisonWindow::showInBox(EntryBox box, const std::string& text) {
     edit(box).setText(qs(text));
     shownInBox_[static_cast<int>(box)] = text;
 }
@@ -241,18 +245,18 @@ std::vector<QObject*> ComparisonWindow::watchedControls() const {
 }
 
 bool ComparisonWindow::eventFilter(QObject* watched, QEvent* event) {
-    auto boxOf = [this](QObject* w) -> std::optional<Box> {
+    auto boxOf = [this](QObject* w) -> std::optional<EntryBox> {
         if (w == principal_)
-            return Box::Principal;
+            return EntryBox::Principal;
         if (w == rate_)
-            return Box::Rate;
+            return EntryBox::Rate;
         if (w == term_)
-            return Box::Term;
+            return EntryBox::Term;
         return std::nullopt;
     };
     if (event->type() == QEvent::KeyPress) {
         auto& key = static_cast<QKeyEvent&>(*event);
-        if (std::optional<Box> box = boxOf(watched))
+        if (std::optional<EntryBox> box = boxOf(watched))
             return valueBoxKey(*box, key);
         if (watched == compounding_ || watched == frequency_)
             return listKey(*static_cast<QComboBox*>(watched), key);
@@ -270,11 +274,11 @@ bool ComparisonWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 // Returns true when the key is used up here.
-bool ComparisonWindow::valueBoxKey(Box box, QKeyEvent& key) {
+bool ComparisonWindow::valueBoxKey(EntryBox box, QKeyEvent& key) {
     if (isEnter(key)) {
-        QWidget* next = box == Box::Principal ? static_cast<QWidget*>(rate_)
-                        : box == Box::Rate    ? static_cast<QWidget*>(term_)
-                                              : static_cast<QWidget*>(compounding_);
+        QWidget* next = box == EntryBox::Principal ? static_cast<QWidget*>(rate_)
+                        : box == EntryBox::Rate    ? static_cast<QWidget*>(term_)
+                                                   : static_cast<QWidget*>(compounding_);
         next->setFocus(Qt::TabFocusReason);
         return true;
     }
@@ -285,7 +289,8 @@ bool ComparisonWindow::valueBoxKey(Box box, QKeyEvent& key) {
     const std::optional<std::int16_t> code = ui::typedCharacter(key);
     if (!code)
         return false;
-    const FilteredKey filtered = box == Box::Term ? DigitKeyFilter(*code) : DecimalKeyFilter(*code);
+    const FilteredKey filtered =
+        box == EntryBox::Term ? DigitKeyFilter(*code) : DecimalKeyFilter(*code);
     // The first key typed after a value was shown replaces it, even a key
     // the filter refuses.
     if (editStarted_ == 0) {
@@ -299,37 +304,25 @@ bool ComparisonWindow::valueBoxKey(Box box, QKeyEvent& key) {
     return false;
 }
 
-void ComparisonWindow::leaveValueBox(Box box) {
+void ComparisonWindow::leaveValueBox(EntryBox box) {
     QLineEdit& e = edit(box);
-    const std::string symbol = state_.settings.CurrencySymbol.toStdString();
-    if (box == Box::Term && TextToNumber(e.text().toStdString()) > TermLimitYears) {
-        ui::MessageBox::show(this, TermLimitMessage, HelpTitle);
-        e.setText(QString::number(TermLimitYears));
+    if (box == EntryBox::Term && ExceedsTermLimit(e.text().toStdString(), TermUnit::Years)) {
+        ui::MessageBox::show(this, qs(TermLimitText(TermUnit::Years)), HelpTitle);
+        e.setText(QString::number(TermLimit(TermUnit::Years)));
     }
     if (editStarted_ == 1) {
-        const std::string text = e.text().toStdString();
-        Money& value = box == Box::Principal ? inputs_.principal
-                       : box == Box::Rate    ? inputs_.ratePercent
-                                             : inputs_.termYears;
+        Money& value = box == EntryBox::Principal ? inputs_.principal
+                       : box == EntryBox::Rate    ? inputs_.ratePercent
+                                                  : inputs_.termYears;
         // A box that still shows what the program put there keeps its value:
         // read back, a shown principal would stop at its currency symbol.
-        if (text != shownInBox_[static_cast<int>(box)]) {
-            if (std::optional<Money> typed = Money::tryFromDouble(TextToNumber(text)))
-                value = *typed;
-            else
-                ui::MessageBox::show(this, WrongEntryMessage, WrongEntryTitle);
-        }
-        switch (box) {
-        case Box::Principal:
-            showInBox(box, RightAlignFigure(symbol + FormatNumber(value, "####,,###.00"), 16));
-            break;
-        case Box::Rate:
-            showInBox(box, RightAlignFigure(FormatNumber(value, "###.000"), 15) + "%");
-            break;
-        case Box::Term:
-            showInBox(box, RightAlignFigure(FormatNumber(value, "###"), 16));
-            break;
-        }
+        const TakeOver taken =
+            TakeOverEntry(box, e.text().toStdString(), shownInBox_[static_cast<int>(box)], value,
+                          state_.settings.CurrencySymbol.toStdString(), TermUnit::Years);
+        if (taken.wrongEntry)
+            ui::MessageBox::show(this, WrongEntryMessage, WrongEntryTitle);
+        value = taken.value;
+        showInBox(box, taken.text);
     }
     editStarted_ = 0;
 }
@@ -400,7 +393,19 @@ void ComparisonWindow::quickHelp() {
     help_->show();
     help_->raise();
     help_->setFocus(Qt::OtherFocusReason);
-    help_->setPlainText(ui::MessageBox::displayText(qs(ComparisonHelpText())));
+    showHelpText();
+}
+
+// The help's example values stand level with the principal, rate and term
+// boxes beside it.
+void ComparisonWindow::showHelpText() {
+    const int top = help_->viewport()->mapTo(this, QPoint(0, 0)).y();
+    const std::array<int, 3> lines = ComparisonHelpValueLines();
+    const QWidget* boxes[] = {principal_, rate_, term_};
+    std::vector<HelpLineAnchor> anchors;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        anchors.push_back({lines[i], double(boxes[i]->geometry().center().y() - top)});
+    ShowQuickHelp(*help_, qs(ComparisonHelpText()), anchors);
 }
 
 void ComparisonWindow::additionalPayments() {
@@ -453,12 +458,15 @@ void ComparisonWindow::showRow(int row) {
     const ComparisonRowCells& cells = model_.gridRows()[static_cast<std::size_t>(row - 1)];
     for (int c = 0; c < 8; ++c)
         upper_->setCell(row, c, qs(cells[static_cast<std::size_t>(c)]));
+    // A figure wider than its column widens the column: none is cut.
+    upper_->widenColumnsToText();
 }
 
 void ComparisonWindow::showLowerGrid() {
     setUpLowerGrid();
     for (const LowerGridCell& cell : model_.lowerGridCells())
         lower_->setCell(cell.row, cell.col, qs(cell.text));
+    lower_->widenColumnsToText();
     lower_->collapseSelection();
 }
 

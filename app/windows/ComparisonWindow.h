@@ -10,6 +10,7 @@
 #include "app/windows/PrintHeadingDialog.h"
 #include "engine/Schedule.h"
 #include "present/Comparison.h"
+#include "present/TableEntry.h"
 
 #include <QWidget>
 
@@ -54,8 +55,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    enum class Box { Principal, Rate, Term };
-
     void load();
     std::vector<QObject*> watchedControls() const;
     void setUpUpperGrid();
@@ -63,15 +62,16 @@ private:
     void emptyUpperGrid();
 
     // The value boxes' editing protocol.
-    bool valueBoxKey(Box box, QKeyEvent& key);
-    void leaveValueBox(Box box);
+    bool valueBoxKey(EntryBox box, QKeyEvent& key);
+    void leaveValueBox(EntryBox box);
     bool listKey(QComboBox& list, QKeyEvent& key);
     bool helpBoxKey(QKeyEvent& key);
-    QLineEdit& edit(Box box) const;
-    void showInBox(Box box, const std::string& text);
+    QLineEdit& edit(EntryBox box) const;
+    void showInBox(EntryBox box, const std::string& text);
 
     void clearResults();
     void quickHelp();
+    void showHelpText();
     void additionalPayments();
     void calculate();
     void showRow(int row);

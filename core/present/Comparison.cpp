@@ -43,6 +43,7 @@ constexpr HelpLine HelpLines[] = {
      "Payment.", 0},
 };
 // clang-format on
+constexpr int FirstHelpValue = 5; // "100,000.00", then the rate and the term
 
 const std::string NoText;
 
@@ -111,6 +112,17 @@ std::string ComparisonHelpText() {
             text += "\r\n";
     }
     return text;
+}
+
+std::array<int, 3> ComparisonHelpValueLines() {
+    std::array<int, 3> lines{};
+    int line = 0;
+    for (int i = 0; i < FirstHelpValue + 3; ++i) {
+        if (i >= FirstHelpValue)
+            lines[static_cast<std::size_t>(i - FirstHelpValue)] = line;
+        line += HelpLines[i].breaks;
+    }
+    return lines;
 }
 
 ComparisonModel::ComparisonModel(std::string currencySymbol)

@@ -40,6 +40,9 @@ ScheduleInput ComparisonStartInput(int defaultCompounding, const DayCount& dayCo
 
 /// The quick-help text, lines and line breaks (CR LF) as the window shows it.
 std::string ComparisonHelpText();
+/// The lines (counted from 0, each ended by CR LF) of the help text's three
+/// example values, which stand beside the principal, rate and term boxes.
+std::array<int, 3> ComparisonHelpValueLines();
 
 /// The eight cells of an upper-grid row.
 using ComparisonRowCells = std::array<std::string, 8>;

@@ -18,15 +18,19 @@
 #include "ui/RecordingPrinter.h"
 #include "ui/SystemPrinter.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextEdit>
 
 #include <sstream>
@@ -113,6 +117,20 @@ QString withoutTrailingBlanks(const QString& text) {
             line.chop(1);
     }
     return lines.join(u'\n');
+}
+
+// The columns of `grid` too narrow for a text of theirs, by number.
+QStringList columnsCuttingText(const ui::Grid& grid) {
+    QStringList cut;
+    const QFontMetrics metrics(grid.view()->font());
+    for (int c = 0; c < grid.cols(); ++c) {
+        int widest = 0;
+        for (int r = 1; r < grid.rows(); ++r)
+            widest = std::max(widest, metrics.horizontalAdvance(grid.cell(r, c)));
+        if (grid.view()->columnWidth(c) < widest + 2)
+            cut << QString::number(c);
+    }
+    return cut;
 }
 
 QStringList upperRow(const ui::Grid& grid, int row) {
@@ -294,6 +312,22 @@ private slots:
         QCOMPARE(f.window->model().rowCount(), 0);
     }
 
+    // A large mortgage's figures and its large additional payment are
+    // shown whole: their columns widen, in both grids.
+    void figuresAreNeverCut() {
+        ComparisonFixture f;
+        f.type("InPrincipal", "12000000");
+        queueAdditionalPayments({{"2", "1250000"}});
+        f.click("AddPrePay1");
+        f.click("Calc1");
+        QCOMPARE(f.upper().cell(1, 4), QString("$12,000,000.00"));
+        QCOMPARE(f.upper().cell(1, 6), QString("$110,103.24"));
+        QCOMPARE(f.lower().cell(1, 1), QString(" 1,250,000.00"));
+        QCOMPARE(columnsCuttingText(f.upper()), QStringList());
+        QCOMPARE(columnsCuttingText(f.lower()), QStringList());
+        QVERIFY(f.lower().columnWidth(1) > 1020);
+    }
+
     void failedPressAddsNoRow() {
         ComparisonFixture f;
         f.click("Calc1");
@@ -319,6 +353,20 @@ private slots:
         QVERIFY(!f.get<QPushButton>("Graphs1")->isEnabled());
         QVERIFY(help->toPlainText().startsWith(" To change any of the pre-programmed numbers"));
         QVERIFY(help->toPlainText().contains("lower grid.\n\n100,000.00\n"));
+        // The example values stand level with their boxes, and all of the
+        // help fits the box.
+        const std::pair<const char*, const char*> values[] = {
+            {"100,000.00", "InPrincipal"}, {"         10", "InRate"}, {"          25", "InTerm"}};
+        for (const auto& [value, boxName] : values) {
+            QTextBlock block = help->document()->begin();
+            while (block.isValid() && block.text() != value)
+                block = block.next();
+            QVERIFY2(block.isValid(), value);
+            const QRectF line = help->document()->documentLayout()->blockBoundingRect(block);
+            const int centre = help->viewport()->mapTo(f.window.get(), line.center().toPoint()).y();
+            QVERIFY2(std::abs(centre - f.get(boxName)->geometry().center().y()) <= 2, boxName);
+        }
+        QVERIFY(!help->verticalScrollBar()->isVisible());
         // While the help shows, an input change clears nothing.
         f.choose("FreqPmt", 2);
         QCOMPARE(f.window->model().rowCount(), 1);

@@ -67,8 +67,9 @@ TEST(Comparison, RowTextsForEachFrequencyAndCompounding) {
         ASSERT_EQ(press.outcome, PressOutcome::RowAdded) << c.cells[0];
         ASSERT_EQ(model.rows(), 1);
         for (std::size_t col = 0; col < c.cells.size(); ++col) {
-            if (!c.cells[col].empty())
+            if (!c.cells[col].empty()) {
                 EXPECT_EQ(model.gridRows()[0][col], c.cells[col]) << c.cells[0] << " " << col;
+            }
         }
         EXPECT_TRUE(press.message.empty());
     }
@@ -243,6 +244,25 @@ TEST(Comparison, HelpTextLinesAndBreaks) {
     EXPECT_NE(help.find("interest savings.\r\n\r\n\r\nClick 'Additional Payments'."),
               std::string::npos);
     EXPECT_EQ(help.substr(help.size() - 18), "Principal Payment.");
+}
+
+// The window lines the example values up with the boxes by these numbers.
+TEST(Comparison, HelpValueLinesNameTheExampleValues) {
+    const std::string help = ComparisonHelpText();
+    std::vector<std::string> lines;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = help.find("\r\n", start);
+        lines.push_back(help.substr(start, end - start));
+        if (end == std::string::npos)
+            break;
+        start = end + 2;
+    }
+    const std::array<int, 3> valueLines = ComparisonHelpValueLines();
+    const char* values[] = {"100,000.00", "         10", "          25"};
+    for (std::size_t i = 0; i < 3; ++i) {
+        ASSERT_LT(valueLines[i], int(lines.size()));
+        EXPECT_EQ(lines[std::size_t(valueLines[i])], values[i]) << "value " << i;
+    }
 }
 
 } // namespace
