@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
@@ -38,8 +39,23 @@ bool save(QWidget& window, const QDir& dir, const QString& name) {
     return ok;
 }
 
+// Types `text` into `box` key by key, as a user would, then leaves it.
+void typeInto(QWidget& window, QLineEdit& box, const QString& text) {
+    QApplication::setActiveWindow(&window);
+    box.setFocus(Qt::MouseFocusReason);
+    for (QChar c : text) {
+        const int key = c.isDigit() ? Qt::Key_0 + c.digitValue() : Qt::Key_Period;
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(&box, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(&box, &release);
+    }
+    box.clearFocus();
+}
+
 // The comparisons window with rows of every frequency, three of them with
-// additional payments (so the lower grid shows pairs), then with its help.
+// additional payments (so the lower grid shows pairs); then with twelve
+// rows, the last three of a large mortgage; then with its help.
 bool saveComparisons(fernmoor::AppState& state, const QDir& dir) {
     fernmoor::ComparisonWindow window(state);
     window.show();
@@ -77,6 +93,15 @@ bool saveComparisons(fernmoor::AppState& state, const QDir& dir) {
     calculate->click();
     calculate->click();
     bool ok = save(window, dir, "MortComp-rows");
+    // Three rows of a large mortgage, whose figures widen their columns,
+    // the last with an additional payment wider than its column.
+    typeInto(window, *window.form().get<QLineEdit>("InPrincipal"), "12000000");
+    frequency->setCurrentIndex(0);
+    calculate->click();
+    calculate->click();
+    enter({{"2", "1250000"}});
+    calculate->click();
+    ok &= save(window, dir, "MortComp-twelve-rows");
     window.form().get<QPushButton>("Help1")->click();
     ok &= save(window, dir, "MortComp-help");
     return ok;
