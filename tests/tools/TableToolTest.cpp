@@ -227,9 +227,11 @@ TEST(TableTool, JsonChartOfShortLoans) {
     // A single year draws its start and its end.
     EXPECT_EQ(jsonLine(run({"--years", "1", "--format", "json"}).out, "chart"),
               "  \"chart\": [[1, \"100000.0000\"], [2, \"0.0000\"]]");
-    // A yearly table of five months has no rows to chart.
-    EXPECT_EQ(jsonLine(run({"--months", "5", "--annual", "--format", "json"}).out, "chart"),
-              "  \"chart\": []");
+    // A yearly table of five months: its started year is a bar.
+    EXPECT_EQ(
+        jsonLine(run({"--principal", "20000", "--months", "5", "--annual", "--format", "json"}).out,
+                 "chart"),
+        "  \"chart\": [[1, \"20000.0000\"], [2, \"0.0000\"]]");
 }
 
 TEST(TableTool, CsvIsPlainNumbers) {

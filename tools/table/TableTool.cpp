@@ -99,11 +99,8 @@ const char* errorMessage(CalculationError error) {
     return error == CalculationError::TermLimit ? TermLimitMessage : WrongEntryMessage;
 }
 
-// The bars the balance chart draws, as [label, "value"] pairs; none when the
-// table has no rows to chart (the window then refuses to open).
+// The bars the balance chart draws, as [label, "value"] pairs.
 std::string jsonChart(const ScheduleResult& result, const ScheduleInput& input) {
-    if (result.rowCount == 0)
-        return "[]";
     const BalanceChartData chart = BuildBalanceChartData(BalanceChartSourceOf(result, input));
     const int points = ChartPointCount(chart.rowCount);
     std::string out = "[";
