@@ -7,6 +7,7 @@
 #include "ui/WaitCursor.h"
 
 #include <QCloseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 
@@ -87,17 +88,31 @@ GraphWindow::GraphWindow(AppState& state, GraphRequest request, QWidget* parent)
 
 GraphWindow::~GraphWindow() = default;
 
-GraphWindow* GraphWindow::open(QPointer<GraphWindow>& window, AppState& state,
-                               GraphRequest request) {
-    // A window that has been left is on its way out, even before it is deleted.
-    if (!window || window->exited_) {
+namespace {
+// The program has one graph window, whichever window opened it.
+QPointer<GraphWindow> programGraphWindow;
+} // namespace
+
+GraphWindow* GraphWindow::open(AppState& state, GraphRequest request) {
+    GraphWindow* window = openWindow();
+    if (!window) {
         window = new GraphWindow(state, std::move(request));
         window->setAttribute(Qt::WA_DeleteOnClose);
+        programGraphWindow = window;
+    } else {
+        // The opener names itself as the caller before it shows the window.
+        window->caller_ = request.caller;
+        window->showOpener_ = std::move(request.showOpener);
     }
     window->show();
     window->raise();
     window->activateWindow();
     return window;
+}
+
+GraphWindow* GraphWindow::openWindow() {
+    // A window that has been left is on its way out, even before it is deleted.
+    return programGraphWindow && !programGraphWindow->exited_ ? programGraphWindow.data() : nullptr;
 }
 
 void GraphWindow::openerClosed() {

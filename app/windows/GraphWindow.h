@@ -9,7 +9,6 @@
 #include "app/core/AppState.h"
 #include "present/BalanceChart.h"
 
-#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -58,9 +57,13 @@ public:
     GraphWindow(AppState& state, GraphRequest request, QWidget* parent = nullptr);
     ~GraphWindow() override;
 
-    /// Shows the graph window of an opener: a new one for `request`, or, when
-    /// `window` is still open, that one brought to the front as it is.
-    static GraphWindow* open(QPointer<GraphWindow>& window, AppState& state, GraphRequest request);
+    /// Shows the program's graph window for an opener: loaded afresh for
+    /// `request`, or, when it is still open, brought to the front as it is
+    /// (the chart is not drawn again); either way its exit then shows this
+    /// opener.
+    static GraphWindow* open(AppState& state, GraphRequest request);
+    /// The graph window opened by open() while it is open, else null.
+    static GraphWindow* openWindow();
 
     /// The opener has closed: the caller becomes None, and the exit shows no
     /// other window.

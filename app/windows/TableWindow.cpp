@@ -463,8 +463,8 @@ void TableWindow::closeEvent(QCloseEvent* event) {
     if (exited_)
         return;
     exited_ = true;
-    if (graph_)
-        graph_->openerClosed();
+    if (GraphWindow* graph = GraphWindow::openWindow())
+        graph->openerClosed();
     work_ = TableWork{};
     help_->clear();
     emit exited();
@@ -635,7 +635,7 @@ void TableWindow::openBalanceChart() {
         opener->raise();
         opener->activateWindow();
     };
-    GraphWindow::open(graph_, state_, std::move(request));
+    graph_ = GraphWindow::open(state_, std::move(request));
 }
 
 } // namespace fernmoor

@@ -13,6 +13,7 @@
 #include "ui/RecordingPrinter.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -421,31 +422,48 @@ private slots:
         QVERIFY(pixelsOf(open.record->jobs.front().image, side) > 100);
     }
 
-    // An open window is only brought to the front; a window that has been
-    // left is loaded afresh.
+    // The program's one graph window: opened while it is open, it is only
+    // brought to the front, its chart as it was, and its exit shows the
+    // latest opener; once left, the next opening loads it afresh.
     void openingAnOpenWindowBringsItToTheFront() {
         TestState fixture;
-        QPointer<GraphWindow> window;
-        GraphWindow* first = GraphWindow::open(
-            window, fixture.state,
-            balanceRequest(ChartCaller::MortgageTables, scheduleOf(TableKind::Yearly)));
+        int tablesShown = 0;
+        int comparisonsShown = 0;
+        GraphRequest balance =
+            balanceRequest(ChartCaller::MortgageTables, scheduleOf(TableKind::Yearly));
+        balance.showOpener = [&] { ++tablesShown; };
+        QVERIFY(!GraphWindow::openWindow());
+        QPointer<GraphWindow> first = GraphWindow::open(fixture.state, balance);
+        QCOMPARE(GraphWindow::openWindow(), first.data());
         QVERIFY(first->isVisible());
         QVERIFY(first->testAttribute(Qt::WA_DeleteOnClose));
         QTest::mouseClick(first->form().get<QPushButton>("ThreeDee"), Qt::LeftButton);
+        const ui::ChartContent shown = first->chart().settings().drawn();
         const int draws = first->chart().settings().drawCount();
 
-        GraphWindow* again = GraphWindow::open(window, fixture.state, comparisonRequest(3));
-        QCOMPARE(again, first);
+        GraphRequest comparison = comparisonRequest(3);
+        comparison.showOpener = [&] { ++comparisonsShown; };
+        first->hide();
+        GraphWindow* again = GraphWindow::open(fixture.state, comparison);
+        QCOMPARE(again, first.data());
+        QVERIFY(again->isVisible());
         QCOMPARE(again->chart().settings().drawCount(), draws);
+        QCOMPARE(again->chart().settings().drawn().title, shown.title);
+        QVERIFY(valuesOf(again->chart().settings().drawn()) == valuesOf(shown));
         QCOMPARE(again->shownChart(), ShownChart::Balance3D);
+        QCOMPARE(again->caller(), ChartCaller::Comparisons);
 
-        QTest::mouseClick(first->form().get<QPushButton>("ExitBut"), Qt::LeftButton);
-        GraphWindow* fresh = GraphWindow::open(window, fixture.state, comparisonRequest(3));
+        QTest::mouseClick(again->form().get<QPushButton>("ExitBut"), Qt::LeftButton);
+        QCOMPARE(comparisonsShown, 1);
+        QCOMPARE(tablesShown, 0);
+        QVERIFY(!GraphWindow::openWindow()); // left, though not yet deleted
+        GraphWindow* fresh = GraphWindow::open(fixture.state, comparisonRequest(3));
         QCOMPARE(fresh->shownChart(), ShownChart::ComparisonFlat);
         QCOMPARE(fresh->chart().settings().drawCount(), 1);
         QVERIFY(fresh->isVisible());
+        QTRY_VERIFY(first.isNull());
         fresh->close();
-        QTRY_VERIFY(window.isNull());
+        QTRY_VERIFY(!GraphWindow::openWindow());
     }
 };
 
