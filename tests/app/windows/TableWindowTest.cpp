@@ -758,21 +758,29 @@ private slots:
     }
 
     // The printout is the report the command-line tool writes for the same
-    // loan, line for line, page for page.
+    // loan, line for line, page for page; also after the balance chart has
+    // been looked at, which counts years, not the table's rows.
     void printsTheToolsReport_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<int>("fontChoice");
         QTest::addColumn<bool>("perPayment");
         QTest::addColumn<QString>("term");
         QTest::addColumn<bool>("withExtra");
+        QTest::addColumn<bool>("afterChart");
         QTest::addColumn<QStringList>("toolArguments");
         QTest::newRow("mortgage by payment, Courier")
-            << "CdnMort" << 1 << true << "" << false << QStringList{"--printer-font", "courier"};
+            << "CdnMort" << 1 << true << "" << false << false
+            << QStringList{"--printer-font", "courier"};
         QTest::newRow("mortgage by year, additional payment")
-            << "CdnMort" << 0 << false << "30" << true
+            << "CdnMort" << 0 << false << "30" << true << false
             << QStringList{"--years", "30", "--annual", "--extra", "3=5000"};
-        QTest::newRow("loan by payment") << "Loans" << 0 << true << "50" << false
+        QTest::newRow("loan by payment") << "Loans" << 0 << true << "50" << false << false
                                          << QStringList{"--principal", "20000", "--months", "50"};
+        QTest::newRow("mortgage by payment, after its chart")
+            << "CdnMort" << 0 << true << "" << false << true << QStringList{};
+        QTest::newRow("loan by payment, after its chart")
+            << "Loans" << 0 << true << "50" << false << true
+            << QStringList{"--principal", "20000", "--months", "50"};
     }
 
     void printsTheToolsReport() {
@@ -781,6 +789,7 @@ private slots:
         QFETCH(bool, perPayment);
         QFETCH(QString, term);
         QFETCH(bool, withExtra);
+        QFETCH(bool, afterChart);
         QFETCH(QStringList, toolArguments);
         OpenTables open(window);
         auto record = std::make_shared<ui::PrintRecord>();
@@ -795,6 +804,13 @@ private slots:
             open.click("AddPrePay");
         }
         open.calculate();
+        if (afterChart) {
+            open.click("Graphs");
+            QVERIFY(open.window.graphWindow());
+            QTest::mouseClick(open.window.graphWindow()->form().get<QPushButton>("ExitBut"),
+                              Qt::LeftButton);
+            QVERIFY(open.window.isVisible());
+        }
         queuePrintHeading("Smith residence");
         open.click(open.window.profile().printName);
 
