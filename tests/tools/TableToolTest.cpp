@@ -217,8 +217,9 @@ TEST(TableTool, JsonChartHoldsTheBarsOfTheBalanceChart) {
         for (int i = 1; i <= c.bars; ++i) {
             EXPECT_EQ(pairs[i - 1].label, i) << c.name;
             const std::size_t row = static_cast<std::size_t>((i - 1) * c.rowsPerYear);
-            if (i > 1)
+            if (i > 1) {
                 EXPECT_EQ(pairs[i - 1].value, balances[row]) << c.name << " bar " << i;
+            }
         }
     }
 }
