@@ -44,8 +44,11 @@ bench: build
 	QT_QPA_PLATFORM=offscreen ./$(BUILD)/bench/fernmoor-startup-bench
 	QT_QPA_PLATFORM=offscreen ./$(BUILD)/bench/fernmoor-table-window-bench
 
+# Every window as a PNG, the charts among them, then the sample charts
+# (odd series, crowded labels, print styles) in screenshots/charts.
 screenshots: build
 	QT_QPA_PLATFORM=offscreen ./$(BUILD)/tools/screenshots/fernmoor-screenshots screenshots
+	QT_QPA_PLATFORM=offscreen ./$(BUILD)/tests/ui/fernmoor-chart-samples screenshots/charts
 
 clean:
 	rm -rf build

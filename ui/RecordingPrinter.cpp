@@ -2,6 +2,7 @@
 
 #include "ui/Fonts.h"
 
+#include <QPainter>
 #include <QPixmap>
 #include <QWidget>
 
@@ -86,6 +87,25 @@ void RecordingPrinter::printImage(QWidget& widget) {
     RecordedJob job;
     job.pages.emplace_back();
     job.image = widget.grab().toImage();
+    job.ended = true;
+    record_->jobs.push_back(std::move(job));
+}
+
+void RecordingPrinter::printDrawing(const QSizeF& designSize, const Drawing& paint) {
+    if (jobOpen())
+        endJob();
+    RecordedJob job;
+    job.pages.emplace_back();
+    job.image = QImage(DrawingPage, QImage::Format_RGB32);
+    const int dotsPerMetre = qRound(DrawingDotsPerInch / 0.0254);
+    job.image.setDotsPerMeterX(dotsPerMetre);
+    job.image.setDotsPerMeterY(dotsPerMetre);
+    job.image.fill(Qt::white);
+    job.drawingArea = FitDrawing(designSize, QRectF(job.image.rect()));
+    if (!job.drawingArea.isEmpty() && paint) {
+        QPainter painter(&job.image);
+        paint(painter, job.drawingArea);
+    }
     job.ended = true;
     record_->jobs.push_back(std::move(job));
 }

@@ -6,6 +6,8 @@
 #include "ui/ColumnPrinter.h"
 
 #include <QImage>
+#include <QRectF>
+#include <QSize>
 #include <QStringList>
 
 #include <memory>
@@ -23,7 +25,8 @@ struct RecordedFont {
 struct RecordedJob {
     std::vector<QStringList> pages;
     std::vector<RecordedFont> fonts;
-    QImage image;       ///< printImage() jobs: the widget as shown
+    QImage image;       ///< printImage() jobs: the widget as shown; printDrawing(): the page
+    QRectF drawingArea; ///< printDrawing() jobs: where on the page the drawing went
     bool ended = false; ///< endJob() closed the job
     /// Every line of every page, in order.
     QStringList lines() const;
@@ -35,6 +38,11 @@ struct PrintRecord {
 
 class RecordingPrinter : public ColumnPrinter {
 public:
+    /// The page a drawing is recorded on: US Letter in landscape, without
+    /// margins, at this resolution (a printer's, well above the screen's).
+    static constexpr int DrawingDotsPerInch = 150;
+    static constexpr QSize DrawingPage{11 * DrawingDotsPerInch, 17 * DrawingDotsPerInch / 2};
+
     explicit RecordingPrinter(
         std::shared_ptr<PrintRecord> record = std::make_shared<PrintRecord>());
 
@@ -53,6 +61,7 @@ public:
 
     void setFont(const QString& name, double points) override;
     void printImage(QWidget& widget) override;
+    void printDrawing(const QSizeF& designSize, const Drawing& paint) override;
 
 protected:
     void startJob() override;

@@ -71,7 +71,7 @@ void SystemPrinter::setFont(const QString& name, double points) {
     font_ = designFont(name, points, false);
 }
 
-bool SystemPrinter::openDevice() {
+bool SystemPrinter::openDevice(bool landscape) {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     const bool toPdf = destination_ == Destination::Pdf || info.isNull();
     printer_ = toPdf ? std::make_unique<QPrinter>(QPrinter::HighResolution)
@@ -90,6 +90,7 @@ bool SystemPrinter::openDevice() {
         printer_->setPageSize(pdfPageSize_);
     }
     printer_->setPageMargins(ReportMargins, QPageLayout::Inch);
+    printer_->setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     y_ = 0;
     return painter_.begin(printer_.get());
 }
@@ -170,6 +171,20 @@ void SystemPrinter::printImage(QWidget& widget) {
         {scale, page.width() / double(picture.width()), page.height() / double(picture.height())});
     painter_.drawPixmap(QRectF(0, 0, picture.width() * scale, picture.height() * scale), picture,
                         QRectF(picture.rect()));
+    closeDevice(true);
+}
+
+void SystemPrinter::printDrawing(const QSizeF& designSize, const Drawing& paint) {
+    if (jobOpen())
+        endJob();
+    if (!openDevice(true)) {
+        closeDevice(false);
+        return;
+    }
+    const QRect page = printer_->pageLayout().paintRectPixels(printer_->resolution());
+    const QRectF area = FitDrawing(designSize, QRectF(QPointF(0, 0), QSizeF(page.size())));
+    if (!area.isEmpty() && paint)
+        paint(painter_, area);
     closeDevice(true);
 }
 

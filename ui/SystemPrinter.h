@@ -49,6 +49,7 @@ public:
 
     void setFont(const QString& name, double points) override;
     void printImage(QWidget& widget) override;
+    void printDrawing(const QSizeF& designSize, const Drawing& paint) override;
 
 protected:
     void startJob() override;
@@ -57,7 +58,7 @@ protected:
     void finishJob() override;
 
 private:
-    bool openDevice();
+    bool openDevice(bool landscape = false);
     void closeDevice(bool deliver);
 
     Destination destination_;

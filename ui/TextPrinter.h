@@ -10,12 +10,15 @@
 // empty page. Only setFont() reports failures; printing never throws, so a
 // report goes on when the printer is missing.
 
+#include <QRectF>
+#include <QSizeF>
 #include <QString>
 
 #include <functional>
 #include <memory>
 #include <stdexcept>
 
+class QPainter;
 class QWidget;
 
 namespace ui {
@@ -52,7 +55,19 @@ public:
     /// Prints `widget` as shown on the screen, as one page of its own job
     /// (an open text job is ended first).
     virtual void printImage(QWidget& widget) = 0;
+
+    /// Paints a drawing into `area` (device pixels of the page).
+    using Drawing = std::function<void(QPainter& painter, const QRectF& area)>;
+    /// Prints a drawing as one landscape page of its own job (an open text
+    /// job is ended first): `paint` draws at the printer's own resolution
+    /// into the largest rectangle of the page with the proportions of
+    /// `designSize`, so lines and text come out sharp.
+    virtual void printDrawing(const QSizeF& designSize, const Drawing& paint) = 0;
 };
+
+/// The largest rectangle of `designSize`'s proportions that fits `page`,
+/// centred across it and at its top; empty when either size is empty.
+QRectF FitDrawing(const QSizeF& designSize, const QRectF& page);
 
 /// Makes the printer a report prints on. The program keeps one of these in
 /// its shared state; tests put a recording printer's factory in its place.

@@ -463,6 +463,8 @@ void TableWindow::closeEvent(QCloseEvent* event) {
     if (exited_)
         return;
     exited_ = true;
+    if (GraphWindow* graph = GraphWindow::openWindow())
+        graph->openerClosed();
     work_ = TableWork{};
     help_->clear();
     emit exited();
@@ -616,9 +618,24 @@ void TableWindow::editAdditionalPayments() {
             .extraPaymentCount;
 }
 
+// The graph window opens over this one with the schedule of the last
+// calculation; its exit shows this window again. The chart's own row count
+// (the years) stays in the graph window: the printout counts this window's
+// rows.
 void TableWindow::openBalanceChart() {
-    // The graph window opens here, handed the schedule, the chart title and
-    // this window as its caller (profile_.chartCaller).
+    GraphRequest request;
+    request.caller = static_cast<ChartCaller>(profile_.chartCaller);
+    request.title = qs(work_.chartTitle);
+    request.currencySymbol = state_.settings.CurrencySymbol;
+    request.schedule = BalanceChartSourceOf(work_.result, work_.input);
+    request.showOpener = [opener = QPointer<TableWindow>(this)] {
+        if (!opener)
+            return;
+        opener->show();
+        opener->raise();
+        opener->activateWindow();
+    };
+    graph_ = GraphWindow::open(state_, std::move(request));
 }
 
 } // namespace fernmoor

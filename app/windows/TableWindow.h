@@ -8,6 +8,7 @@
 // come from AppState.
 
 #include "app/core/AppState.h"
+#include "app/windows/GraphWindow.h"
 #include "app/windows/PrintHeadingDialog.h"
 #include "app/windows/TableWindowProfile.h"
 #include "engine/Schedule.h"
@@ -15,6 +16,7 @@
 #include "present/TablePresentation.h"
 #include "present/TableReport.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -71,6 +73,8 @@ public:
     ui::Form& form() const { return *form_; }
     /// The quick help exactly as written, CR LF pairs included.
     const std::string& helpText() const { return helpText_; }
+    /// The graph window this window opened, while it is open.
+    GraphWindow* graphWindow() const { return graph_; }
 
 signals:
     /// The window has been left through its exit (or its frame).
@@ -126,6 +130,7 @@ private:
     std::array<std::string, 3> shownInBox_; ///< what the program last put in each box
     PrintHeading printHeading_;             ///< the answer of the last printout's heading dialog
     bool exited_ = false;
+    QPointer<GraphWindow> graph_;
 
     QLineEdit* principal_ = nullptr;
     QComboBox* rate_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <sstream>
 
 namespace {
@@ -20,6 +21,47 @@ ToolRun run(std::vector<std::string> arguments) {
 
 bool contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
+}
+
+// The line of the JSON output that starts with `"key":`.
+std::string jsonLine(const std::string& json, const std::string& key) {
+    std::istringstream lines(json);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("  \"" + key + "\": ", 0) == 0)
+            return line;
+    }
+    return {};
+}
+
+struct ChartPair {
+    int label;
+    std::string value;
+};
+
+std::vector<ChartPair> chartPairs(const std::string& json) {
+    const std::string line = jsonLine(json, "chart");
+    static const std::regex pair(R"re(\[(\d+), "(-?\d+\.\d{4})"\])re");
+    std::vector<ChartPair> pairs;
+    for (auto it = std::sregex_iterator(line.begin(), line.end(), pair);
+         it != std::sregex_iterator(); ++it)
+        pairs.push_back({std::stoi((*it)[1]), (*it)[2]});
+    return pairs;
+}
+
+// The remaining balance of every schedule row, by row number (row 0 empty).
+std::vector<std::string> scheduleBalances(const std::string& json) {
+    std::vector<std::string> balances{""};
+    std::istringstream lines(json);
+    static const std::regex row(R"re(^    \["[^"]*", "[^"]*", "[^"]*", "[^"]*", "([^"]*)")re");
+    bool inSchedule = false;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("  \"", 0) == 0)
+            inSchedule = line == "  \"schedule\": [";
+        std::smatch m;
+        if (inSchedule && std::regex_search(line, m, row))
+            balances.push_back(m[1]);
+    }
+    return balances;
 }
 
 TEST(TableTool, JsonReproducesTheDefaultMortgage) {
@@ -144,6 +186,53 @@ TEST(TableTool, RepeatableArgumentsAndNumbersTooSmallForADouble) {
         EXPECT_EQ(r.code, c.code) << c.arguments[0] << " " << r.err;
         EXPECT_TRUE(contains(r.out, c.part)) << c.arguments[0] << ": " << c.part;
     }
+}
+
+// The balance chart's bars: one per started year, the principal first, then
+// the balance at the end of each year but the last.
+TEST(TableTool, JsonChartHoldsTheBarsOfTheBalanceChart) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> arguments;
+        int bars;
+        int rowsPerYear; // schedule rows per bar
+    };
+    const Case cases[] = {
+        {"one row per payment", {}, 25, 12},
+        {"one row per year", {"--annual"}, 25, 1},
+        {"a started year counts", {"--frequency", "1week", "--annual"}, 25, 1},
+        {"every two weeks", {"--frequency", "2weeks", "--years", "10"}, 10, 26},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> arguments = c.arguments;
+        arguments.insert(arguments.end(), {"--format", "json"});
+        const ToolRun r = run(arguments);
+        ASSERT_EQ(r.code, 0) << c.name << r.err;
+        const std::vector<ChartPair> pairs = chartPairs(r.out);
+        const std::vector<std::string> balances = scheduleBalances(r.out);
+        ASSERT_EQ(pairs.size(), static_cast<std::size_t>(c.bars)) << c.name;
+        ASSERT_GT(balances.size(), static_cast<std::size_t>((c.bars - 1) * c.rowsPerYear))
+            << c.name;
+        EXPECT_EQ(pairs[0].value, "100000.0000") << c.name;
+        for (int i = 1; i <= c.bars; ++i) {
+            EXPECT_EQ(pairs[i - 1].label, i) << c.name;
+            const std::size_t row = static_cast<std::size_t>((i - 1) * c.rowsPerYear);
+            if (i > 1) {
+                EXPECT_EQ(pairs[i - 1].value, balances[row]) << c.name << " bar " << i;
+            }
+        }
+    }
+}
+
+TEST(TableTool, JsonChartOfShortLoans) {
+    // A single year draws its start and its end.
+    EXPECT_EQ(jsonLine(run({"--years", "1", "--format", "json"}).out, "chart"),
+              "  \"chart\": [[1, \"100000.0000\"], [2, \"0.0000\"]]");
+    // A yearly table of five months: its started year is a bar.
+    EXPECT_EQ(
+        jsonLine(run({"--principal", "20000", "--months", "5", "--annual", "--format", "json"}).out,
+                 "chart"),
+        "  \"chart\": [[1, \"20000.0000\"], [2, \"0.0000\"]]");
 }
 
 TEST(TableTool, CsvIsPlainNumbers) {

@@ -464,6 +464,42 @@ private slots:
         QVERIFY(countColour(widget.grab().toImage(), flat.rect(), SideFaceColour(barColour())) >
                 100);
     }
+
+    // Black and white is a print style: the screen keeps its colours, and
+    // the chart printed from the widget is drawn in the style written.
+    void printStyleShapesOnlyThePrintout() {
+        BarChartWidget widget;
+        widget.resize(ChartSize);
+        widget.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&widget));
+        ChartSettings& chart = widget.settings();
+        chart.setNumPoints(2);
+        chart.setAutoAdvance(true);
+        chart.setCurrentPoint(1);
+        chart.writeValue(200);
+        chart.writeValue(100);
+        for (PrintStyle style : {PrintStyle::Monochrome, PrintStyle::Colour}) {
+            chart.setPrintStyle(style);
+            chart.requestDraw(ChartSettings::DrawFlat);
+            QCOMPARE(findBars(widget.grab().toImage(), barColour()).size(), std::size_t(2));
+            QImage printed(ChartSize * 2, QImage::Format_RGB32);
+            printed.fill(Qt::white);
+            {
+                QPainter painter(&printed);
+                widget.printTo(painter, QRectF(printed.rect()));
+            }
+            if (style == PrintStyle::Colour) {
+                // Smoothed edges may hold a stray column of the colour.
+                std::vector<FoundBar> bars = findBars(printed, barColour());
+                std::erase_if(bars, [](const FoundBar& b) { return b.right - b.left < 2; });
+                QCOMPARE(bars.size(), std::size_t(2));
+                QCOMPARE(qRound(2.0 * bars[1].height / bars[0].height), 1);
+            } else {
+                QVERIFY(findBars(printed, barColour()).empty());
+                QVERIFY(countColour(printed, printed.rect(), barColour(style)) > 1000);
+            }
+        }
+    }
 };
 
 QTEST_MAIN(BarChartTest)

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -176,6 +177,30 @@ private slots:
         printer.printImage(widget);
         QVERIFY(QFile::exists(target));
         QCOMPARE(pdfPages(target).size(), 1);
+    }
+
+    // A drawing goes onto the page as drawing, not as a picture of the
+    // screen: its text can be read back from the PDF, on a landscape page.
+    void drawingIsOneLandscapePageOfText() {
+        QTemporaryDir dir;
+        const QString target = dir.filePath("drawing.pdf");
+        SystemPrinter printer(SystemPrinter::Destination::Pdf,
+                              [&](const QString&) { return target; });
+        printer.printDrawing(QSizeF(634, 424), [](QPainter& painter, const QRectF& area) {
+            painter.drawRect(area);
+            painter.drawText(area, Qt::AlignCenter, QStringLiteral("Balance at start of year"));
+        });
+        QCOMPARE(pdfPages(target).size(), 1);
+        QVERIFY(pdfPages(target).constFirst().contains(QStringLiteral("Balance at start of year")));
+        QProcess info;
+        info.start(QStringLiteral(FERNMOOR_PDFTOTEXT), {"-bbox", target, "-"});
+        QVERIFY(info.waitForFinished(30000));
+        static const QRegularExpression pageSize(
+            QStringLiteral(R"re(<page width="([\d.]+)" height="([\d.]+)")re"));
+        const QRegularExpressionMatch m =
+            pageSize.match(QString::fromUtf8(info.readAllStandardOutput()));
+        QVERIFY(m.hasMatch());
+        QVERIFY(m.captured(1).toDouble() > m.captured(2).toDouble());
     }
 };
 

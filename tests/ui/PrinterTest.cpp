@@ -5,6 +5,7 @@
 #include "ui/TestMode.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QtTest>
 
 #include <functional>
@@ -180,6 +181,51 @@ private slots:
         QCOMPARE(p.record().jobs[0].lines(), QStringList{"text"});
         QCOMPARE(p.lastJob().image.size(), QSize(120, 80));
         QCOMPARE(p.lastJob().pages.size(), std::size_t(1));
+    }
+
+    void drawingIsAPageOfItsOwnAtPrinterResolution() {
+        RecordingPrinter p;
+        p.printAt(1, "text");
+        QRectF paintedArea;
+        p.printDrawing(QSizeF(634, 424), [&](QPainter& painter, const QRectF& area) {
+            paintedArea = area;
+            painter.fillRect(area, Qt::black);
+        });
+        QCOMPARE(p.record().jobs.size(), std::size_t(2));
+        QVERIFY(p.record().jobs[0].ended);
+        const ui::RecordedJob& job = p.lastJob();
+        QVERIFY(job.ended);
+        QCOMPARE(job.image.size(), RecordingPrinter::DrawingPage);
+        QCOMPARE(job.image.logicalDpiX(), RecordingPrinter::DrawingDotsPerInch);
+        QCOMPARE(paintedArea, job.drawingArea);
+        // The whole width of the landscape page, in the drawing's proportions.
+        QCOMPARE(job.drawingArea.width(), double(RecordingPrinter::DrawingPage.width()));
+        QVERIFY(qAbs(job.drawingArea.height() / job.drawingArea.width() - 424.0 / 634) < 1e-9);
+        QCOMPARE(job.image.pixel(job.image.width() / 2, 5), QColor(Qt::black).rgb());
+        QCOMPARE(job.image.pixel(5, job.image.height() - 5), QColor(Qt::white).rgb());
+    }
+
+    void drawingFitsThePage_data() {
+        QTest::addColumn<QSizeF>("design");
+        QTest::addColumn<QRectF>("page");
+        QTest::addColumn<QRectF>("fitted");
+        const QRectF page(0, 0, 1100, 850);
+        QTest::newRow("wide: full width, at the top")
+            << QSizeF(200, 100) << page << QRectF(0, 0, 1100, 550);
+        QTest::newRow("tall: full height, centred")
+            << QSizeF(100, 170) << page << QRectF(300, 0, 500, 850);
+        QTest::newRow("offset page")
+            << QSizeF(10, 10) << QRectF(50, 20, 100, 200) << QRectF(50, 20, 100, 100);
+        QTest::newRow("no width") << QSizeF(0, 100) << page << QRectF();
+        QTest::newRow("not a number") << QSizeF(qQNaN(), 100) << page << QRectF();
+        QTest::newRow("empty page") << QSizeF(200, 100) << QRectF() << QRectF();
+    }
+
+    void drawingFitsThePage() {
+        QFETCH(QSizeF, design);
+        QFETCH(QRectF, page);
+        QFETCH(QRectF, fitted);
+        QCOMPARE(ui::FitDrawing(design, page), fitted);
     }
 
     void factoryPrintersShareOneRecord() {

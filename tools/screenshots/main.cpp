@@ -4,6 +4,7 @@
 #include "app/core/AppState.h"
 #include "app/windows/AdditionalPaymentsDialog.h"
 #include "app/windows/ComparisonWindow.h"
+#include "app/windows/GraphWindow.h"
 #include "app/windows/MainMenu.h"
 #include "app/windows/PaymentDateDialog.h"
 #include "app/windows/PersonalizeDialog.h"
@@ -13,8 +14,11 @@
 #include "app/windows/TableWindow.h"
 #include "engine/ExtraPayments.h"
 #include "money/Money.h"
+
+#include "ui/BarChartWidget.h"
 #include "ui/Form.h"
 #include "ui/ModalDialog.h"
+#include "ui/RecordingPrinter.h"
 #include "ui/TestMode.h"
 
 #include <QApplication>
@@ -23,10 +27,14 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPainter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
+
+#include <cmath>
+#include <string>
 
 namespace {
 
@@ -107,18 +115,73 @@ bool saveComparisons(fernmoor::AppState& state, const QDir& dir) {
     return ok;
 }
 
-// A tables window with the results of its opening values, then with its
-// quick help in the grid's place.
+// The page a printout of the chart shown puts on paper, in its print style
+// (black and white until a printout is answered for colour).
+bool savePrintedPage(fernmoor::GraphWindow& graph, const QDir& dir, const QString& name) {
+    ui::RecordingPrinter printer;
+    const ui::BarChartWidget& chart = graph.chart();
+    printer.printDrawing(QSizeF(chart.size()), [&chart](QPainter& painter, const QRectF& area) {
+        chart.printTo(painter, area);
+    });
+    const QString path = dir.filePath(name + ".png");
+    const bool ok = printer.lastJob().image.save(path);
+    QTextStream(stdout) << (ok ? "wrote " : "could not write ") << path << "\n";
+    return ok;
+}
+
+// A graph window as loaded (flat bars), then in three dimensions, and the
+// three-dimensional chart as printed.
+bool saveGraphs(fernmoor::GraphWindow& graph, const QDir& dir, const QString& name) {
+    bool ok = save(graph, dir, "Graphics-" + name + "-flat");
+    graph.form().get<QPushButton>("ThreeDee")->click();
+    ok &= save(graph, dir, "Graphics-" + name + "-3d");
+    ok &= savePrintedPage(graph, dir, "Graphics-" + name + "-3d-printed");
+    return ok;
+}
+
+// A tables window with the results of its opening values, its balance chart
+// (from "Show Graph", flat and 3D), then the window with its quick help in the
+// grid's place.
 bool saveTables(fernmoor::AppState& state, const fernmoor::TableWindowProfile& profile,
-                const QDir& dir) {
+                const QString& chartName, const QDir& dir) {
     fernmoor::TableWindow window(state, profile);
     window.show();
     QApplication::processEvents();
     window.form().get<QPushButton>(profile.calcName)->click();
     bool ok = save(window, dir, QString(profile.objectName) + "-results");
+    window.form().get<QPushButton>("Graphs")->click();
+    if (fernmoor::GraphWindow* graph = window.graphWindow()) {
+        ok &= saveGraphs(*graph, dir, chartName);
+        graph->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    } else {
+        QTextStream(stdout) << "no graph window opened from " << profile.objectName << "\n";
+        ok = false;
+    }
     window.form().get<QPushButton>(profile.helpName)->click();
     ok &= save(window, dir, QString(profile.objectName) + "-help");
     return ok;
+}
+
+// The comparison chart of twelve scenarios, the total interest of each, as
+// the comparisons window hands them over: 100,000 over 25 years at 5% to
+// 10.5% in steps of half a percent.
+fernmoor::GraphRequest comparisonRequest(const fernmoor::AppState& state) {
+    fernmoor::GraphRequest request;
+    request.caller = fernmoor::ChartCaller::Comparisons;
+    request.title = " Total mortgage interest paid";
+    request.currencySymbol = state.settings.CurrencySymbol;
+    const double principal = 100000;
+    const int payments = 25 * 12;
+    for (int r = 1; r <= 12; ++r) {
+        const double monthly = (0.05 + 0.005 * (r - 1)) / 12;
+        const double payment = principal * monthly / (1 - std::pow(1 + monthly, -payments));
+        request.comparisonRows.push_back(
+            {"Row  " + std::to_string(r),
+             fernmoor::Money::fromDouble(payment * payments - principal)});
+    }
+    request.rowCount = 12;
+    return request;
 }
 
 } // namespace
@@ -156,9 +219,13 @@ int main(int argc, char** argv) {
         menu.showUserName();
         ok &= save(menu, out, "MenuMain-with-name");
 
-        ok &= saveTables(state, fernmoor::MortgageTablesProfile, out);
-        ok &= saveTables(state, fernmoor::PersonalLoanTablesProfile, out);
+        ok &= saveTables(state, fernmoor::MortgageTablesProfile, "balance", out);
+        ok &= saveTables(state, fernmoor::PersonalLoanTablesProfile, "loan-balance", out);
         ok &= saveComparisons(state, out);
+        {
+            fernmoor::GraphWindow comparison(state, comparisonRequest(state));
+            ok &= saveGraphs(comparison, out, "comparison");
+        }
 
         fernmoor::PersonalizeDialog personalize(state);
         ok &= save(personalize, out, "ChangeFnt");

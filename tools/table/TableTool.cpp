@@ -2,6 +2,7 @@
 
 #include "format/NumberFormat.h"
 #include "format/TextAlign.h"
+#include "present/BalanceChart.h"
 #include "present/ListEntries.h"
 #include "tools/table/CompareTool.h"
 #include "tools/table/JsonText.h"
@@ -72,7 +73,21 @@ const char* errorMessage(CalculationError error) {
     return error == CalculationError::TermLimit ? TermLimitMessage : WrongEntryMessage;
 }
 
-void writeJson(std::ostream& out, const ScheduleResult& result, const TablePresentation& shown) {
+// The bars the balance chart draws, as [label, "value"] pairs.
+std::string jsonChart(const ScheduleResult& result, const ScheduleInput& input) {
+    const BalanceChartData chart = BuildBalanceChartData(BalanceChartSourceOf(result, input));
+    const int points = ChartPointCount(chart.rowCount);
+    std::string out = "[";
+    for (int i = 0; i < points && i < static_cast<int>(chart.rows.size()); ++i) {
+        const BalancePoint& point = chart.rows[static_cast<std::size_t>(i)];
+        out += (i ? ", [" : "[") + std::to_string(point.label) + ", " +
+               jsonString(point.balance.toExactString()) + "]";
+    }
+    return out + "]";
+}
+
+void writeJson(std::ostream& out, const ScheduleResult& result, const ScheduleInput& input,
+               const TablePresentation& shown) {
     if (!result.succeeded()) {
         out << "{\"error\": " << jsonString(errorMessage(result.error))
             << ", \"results\": " << jsonResults(shown.cells) << "}\n";
@@ -106,7 +121,8 @@ void writeJson(std::ostream& out, const ScheduleResult& result, const TablePrese
                                                exactInteger(row.day)};
         out << (k > 1 ? ",\n    " : "\n    ") << jsonArray(cells);
     }
-    out << "\n  ]\n}\n";
+    out << "\n  ],\n";
+    out << "  \"chart\": " << jsonChart(result, input) << "\n}\n";
 }
 
 void writeCsv(std::ostream& out, const ScheduleResult& result, const ScheduleInput& input) {
@@ -216,7 +232,7 @@ int RunTableTool(const std::vector<std::string>& arguments, std::ostream& out, s
         return WriteTableReport(request, result, out, err);
     const TablePresentation shown = PresentSchedule(result, request.input, request.presentation);
     if (request.format == OutputFormat::Json)
-        writeJson(out, result, shown);
+        writeJson(out, result, request.input, shown);
     else
         writeText(out, result, request.input, shown, request.presentation);
     return result.succeeded() ? 0 : 1;

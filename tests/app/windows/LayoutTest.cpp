@@ -6,6 +6,7 @@
 #include "app/windows/AdditionalPaymentsDialog.h"
 #include "app/windows/BackgroundWindow.h"
 #include "app/windows/ComparisonWindow.h"
+#include "app/windows/GraphWindow.h"
 #include "app/windows/MainMenu.h"
 #include "app/windows/PaymentDateDialog.h"
 #include "app/windows/PersonalizeDialog.h"
@@ -51,6 +52,12 @@ const std::pair<const char*, MakeWindow> AllWindows[] = {
     {"Loans",
      [](AppState& state) {
          return std::make_unique<TableWindow>(state, PersonalLoanTablesProfile);
+     }},
+    {"Graphics",
+     [](AppState& state) {
+         GraphRequest request;
+         request.caller = ChartCaller::MortgageTables;
+         return std::make_unique<GraphWindow>(state, std::move(request));
      }},
 };
 
@@ -107,6 +114,8 @@ private slots:
         MainMenu menu(fixture.state);
         BackgroundWindow background;
         QCOMPARE(menu.geometry(), background.geometry());
+        GraphWindow graphs(fixture.state, GraphRequest{});
+        QCOMPARE(graphs.geometry(), menu.geometry());
         QCOMPARE(background.findChildren<QWidget*>().size(), 0);
     }
 };

@@ -1,12 +1,17 @@
 // Long table reports printed through the real printer layer into a PDF: each
-// report page is one sheet of A4 or Letter paper, with every line on it. The
-// PDF is read back with pdfinfo and pdftotext.
+// report page is one sheet of A4 or Letter paper, with every line on it; and
+// the graph window's printout, one sheet of drawing. The PDF is read back
+// with pdfinfo and pdftotext.
 #include "app/windows/ReportPrinting.h"
+
+#include "app/windows/GraphWindow.h"
 
 #include "app/windows/SharedRoutines.h"
 #include "present/ListEntries.h"
 #include "present/MortgageDefaults.h"
 #include "present/TableReport.h"
+#include "ui/Form.h"
+#include "ui/MessageBox.h"
 #include "ui/SystemPrinter.h"
 #include "ui/TestMode.h"
 
@@ -14,6 +19,7 @@
 #include <QLocale>
 #include <QPageSize>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -143,6 +149,42 @@ private slots:
             QVERIFY2(text[p].join(u'\n').contains(lastText),
                      qPrintable(QStringLiteral("sheet %1 lacks %2").arg(p + 1).arg(lastText)));
         }
+    }
+
+    // "To Printer" in the graph window, answered Yes twice, with no printer:
+    // one landscape sheet on which the chart is drawn, its title and its
+    // year labels readable as text.
+    void graphPrintoutIsOneSheetOfDrawing() {
+        QTemporaryDir dir;
+        const QString target = dir.filePath("chart.pdf");
+        AppState state;
+        state.printerFactory = [&] {
+            return std::make_unique<ui::SystemPrinter>(ui::SystemPrinter::Destination::Pdf,
+                                                       [&](const QString&) { return target; });
+        };
+        ScheduleInput input = DefaultMortgageInput();
+        GraphRequest request;
+        request.caller = ChartCaller::MortgageTables;
+        request.title = "Mortgage balance at start of each Year";
+        request.schedule = BalanceChartSourceOf(CalculateSchedule(input), input);
+        GraphWindow graph(state, std::move(request));
+        graph.show();
+        ui::MessageBox::reset();
+        ui::MessageBox::queueAnswer(ui::Answer::Yes);
+        ui::MessageBox::queueAnswer(ui::Answer::Yes);
+        graph.form().get<QPushButton>("Ptr")->click();
+        QCOMPARE(ui::MessageBox::unansweredCount(), 0);
+
+        QCOMPARE(sheetCount(target), 1);
+        const QString text = run(FERNMOOR_PDFTOTEXT, {"-layout", target, "-"});
+        QVERIFY(text.contains("Mortgage balance at start of each Year"));
+        QVERIFY(text.contains("100,000"));
+        QVERIFY(text.contains("25"));
+        static const QRegularExpression pageSize(
+            QStringLiteral(R"re(Page size:\s+([\d.]+) x ([\d.]+))re"));
+        const QRegularExpressionMatch size = pageSize.match(run(FERNMOOR_PDFINFO, {target}));
+        QVERIFY(size.hasMatch());
+        QVERIFY(size.captured(1).toDouble() > size.captured(2).toDouble());
     }
 };
 

@@ -8,10 +8,12 @@
 #include "app/windows/PrintHeadingDialog.h"
 #include "tools/table/TableArguments.h"
 #include "tools/table/TableReportOutput.h"
+#include "tools/table/TableTool.h"
 
 #include "engine/DayCount.h"
 #include "format/NumberFormat.h"
 
+#include "ui/BarChartWidget.h"
 #include "ui/Beep.h"
 #include "ui/Form.h"
 #include "ui/Grid.h"
@@ -24,6 +26,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -32,6 +35,7 @@
 #include <QTextBlock>
 #include <QTextEdit>
 
+#include <regex>
 #include <sstream>
 
 namespace fernmoor::test {
@@ -186,6 +190,31 @@ std::string ToolReport(std::vector<std::string> arguments) {
     return out.str();
 }
 
+// The balance chart's bars as fernmoor-table --format json lists them:
+// label and four-decimal value.
+std::vector<std::pair<std::string, std::string>> ToolChart(std::vector<std::string> arguments) {
+    arguments.insert(arguments.end(), {"--format", "json"});
+    std::ostringstream out, err;
+    RunTableTool(arguments, out, err);
+    const std::string json = out.str();
+    const std::size_t start = json.find("\"chart\": ");
+    const std::string line = json.substr(start, json.find('\n', start) - start);
+    static const std::regex pair(R"re(\[(\d+), "(-?\d+\.\d{4})"\])re");
+    std::vector<std::pair<std::string, std::string>> pairs;
+    for (auto it = std::sregex_iterator(line.begin(), line.end(), pair);
+         it != std::sregex_iterator(); ++it)
+        pairs.emplace_back((*it)[1], (*it)[2]);
+    return pairs;
+}
+
+// The bars a graph window draws, in the same form.
+std::vector<std::pair<std::string, std::string>> DrawnChart(const GraphWindow& graph) {
+    std::vector<std::pair<std::string, std::string>> pairs;
+    for (const ui::ChartPoint& point : graph.chart().settings().drawn().points)
+        pairs.emplace_back(point.label, Money::fromDouble(point.value).toExactString());
+    return pairs;
+}
+
 QString lastMessage() {
     return ui::MessageBox::shown().empty() ? QString() : ui::MessageBox::shown().back().text;
 }
@@ -202,6 +231,15 @@ private slots:
         ui::MessageBox::reset();
         ui::ModalDialogs::reset();
         ui::resetBeepCount();
+    }
+
+    // A graph window left open by a test goes with it.
+    void cleanup() {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* graph = qobject_cast<GraphWindow*>(w))
+                graph->close();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     void opensWithItsDefaults_data() {
@@ -720,21 +758,29 @@ private slots:
     }
 
     // The printout is the report the command-line tool writes for the same
-    // loan, line for line, page for page.
+    // loan, line for line, page for page; also after the balance chart has
+    // been looked at, which counts years, not the table's rows.
     void printsTheToolsReport_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<int>("fontChoice");
         QTest::addColumn<bool>("perPayment");
         QTest::addColumn<QString>("term");
         QTest::addColumn<bool>("withExtra");
+        QTest::addColumn<bool>("afterChart");
         QTest::addColumn<QStringList>("toolArguments");
         QTest::newRow("mortgage by payment, Courier")
-            << "CdnMort" << 1 << true << "" << false << QStringList{"--printer-font", "courier"};
+            << "CdnMort" << 1 << true << "" << false << false
+            << QStringList{"--printer-font", "courier"};
         QTest::newRow("mortgage by year, additional payment")
-            << "CdnMort" << 0 << false << "30" << true
+            << "CdnMort" << 0 << false << "30" << true << false
             << QStringList{"--years", "30", "--annual", "--extra", "3=5000"};
-        QTest::newRow("loan by payment") << "Loans" << 0 << true << "50" << false
+        QTest::newRow("loan by payment") << "Loans" << 0 << true << "50" << false << false
                                          << QStringList{"--principal", "20000", "--months", "50"};
+        QTest::newRow("mortgage by payment, after its chart")
+            << "CdnMort" << 0 << true << "" << false << true << QStringList{};
+        QTest::newRow("loan by payment, after its chart")
+            << "Loans" << 0 << true << "50" << false << true
+            << QStringList{"--principal", "20000", "--months", "50"};
     }
 
     void printsTheToolsReport() {
@@ -743,6 +789,7 @@ private slots:
         QFETCH(bool, perPayment);
         QFETCH(QString, term);
         QFETCH(bool, withExtra);
+        QFETCH(bool, afterChart);
         QFETCH(QStringList, toolArguments);
         OpenTables open(window);
         auto record = std::make_shared<ui::PrintRecord>();
@@ -757,6 +804,13 @@ private slots:
             open.click("AddPrePay");
         }
         open.calculate();
+        if (afterChart) {
+            open.click("Graphs");
+            QVERIFY(open.window.graphWindow());
+            QTest::mouseClick(open.window.graphWindow()->form().get<QPushButton>("ExitBut"),
+                              Qt::LeftButton);
+            QVERIFY(open.window.isVisible());
+        }
         queuePrintHeading("Smith residence");
         open.click(open.window.profile().printName);
 
@@ -855,6 +909,118 @@ private slots:
         QCOMPARE(WithoutTrailingBlanks(PaperText(record->jobs.front())),
                  WithoutTrailingBlanks(
                      ToolReport({"--principal", "20000", "--months", "5", "--annual"})));
+    }
+
+    // "Show Graph" opens the balance chart of the table shown: the same bars
+    // that fernmoor-table lists for the same loan.
+    void showGraphDrawsTheToolsChart_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("perPayment");
+        QTest::addColumn<QString>("term");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("caller");
+        QTest::addColumn<QString>("title");
+        const QString mortgage = "Mortgage balance at start of each Year";
+        const QString loan = "Personal Loan balance at start of each Year";
+        const int mortgageCaller = int(ChartCaller::MortgageTables);
+        const int loanCaller = int(ChartCaller::PersonalLoans);
+        QTest::newRow("mortgage, yearly")
+            << "CdnMort" << false << "" << QStringList{"--annual"} << mortgageCaller << mortgage;
+        QTest::newRow("mortgage, per payment")
+            << "CdnMort" << true << "" << QStringList{} << mortgageCaller << mortgage;
+        QTest::newRow("mortgage of one year")
+            << "CdnMort" << true << "1" << QStringList{"--years", "1"} << mortgageCaller
+            << mortgage;
+        QTest::newRow("loan, yearly")
+            << "Loans" << false << ""
+            << QStringList{"--principal", "20000", "--months", "48", "--annual"} << loanCaller
+            << loan;
+        QTest::newRow("loan of five months, yearly")
+            << "Loans" << false << "5"
+            << QStringList{"--principal", "20000", "--months", "5", "--annual"} << loanCaller
+            << loan;
+        QTest::newRow("loan of 50 months, per payment")
+            << "Loans" << true << "50" << QStringList{"--principal", "20000", "--months", "50"}
+            << loanCaller << loan;
+    }
+
+    void showGraphDrawsTheToolsChart() {
+        QFETCH(QString, window);
+        QFETCH(bool, perPayment);
+        QFETCH(QString, term);
+        QFETCH(QStringList, arguments);
+        QFETCH(int, caller);
+        QFETCH(QString, title);
+        OpenTables open(window);
+        if (perPayment)
+            QTest::mouseClick(open.get<QRadioButton>("Option1"), Qt::LeftButton);
+        if (!term.isEmpty())
+            open.type(open.term(), term);
+        open.calculate();
+        const int tableRows = open.window.work().rowCount;
+        QVERIFY(tableRows > 0);
+        open.click("Graphs");
+        QVERIFY(ui::MessageBox::shown().empty());
+        GraphWindow* graph = open.window.graphWindow();
+        QVERIFY(graph);
+        QVERIFY(graph->isVisible());
+        QCOMPARE(graph->geometry(), open.window.geometry());
+        QCOMPARE(int(graph->caller()), caller);
+        QCOMPARE(QString::fromStdString(graph->chart().settings().drawn().title), title);
+
+        std::vector<std::string> toolArguments;
+        for (const QString& a : arguments)
+            toolArguments.push_back(a.toStdString());
+        const auto expected = ToolChart(toolArguments);
+        QVERIFY(!expected.empty());
+        QVERIFY(DrawnChart(*graph) == expected);
+        // The chart counts years; the table keeps its own rows for printing.
+        QCOMPARE(open.window.work().rowCount, tableRows);
+        graph->close();
+    }
+
+    // The graph window's exit shows the table window again; a second
+    // "Show Graph" while it is open only brings it to the front.
+    void graphWindowReturnsToTheTableWindow() {
+        OpenTables open("CdnMort");
+        open.calculate();
+        open.click("Graphs");
+        QPointer<GraphWindow> graph = open.window.graphWindow();
+        QVERIFY(graph);
+        QTest::mouseClick(graph->form().get<QPushButton>("ThreeDee"), Qt::LeftButton);
+        const int draws = graph->chart().settings().drawCount();
+        open.click("Graphs");
+        QCOMPARE(open.window.graphWindow(), graph.data());
+        QCOMPARE(graph->chart().settings().drawCount(), draws);
+
+        open.window.hide();
+        QTest::mouseClick(graph->form().get<QPushButton>("ExitBut"), Qt::LeftButton);
+        QVERIFY(open.window.isVisible());
+        QTRY_VERIFY(graph.isNull()); // unloaded
+
+        // Opened again, it loads afresh.
+        open.click("Graphs");
+        QVERIFY(open.window.graphWindow());
+        QCOMPARE(open.window.graphWindow()->shownChart(), ShownChart::BalanceFlat);
+        open.window.graphWindow()->close();
+    }
+
+    // The table window closed while its chart stays open: the chart has no
+    // caller any more and its exit shows no window.
+    void closingTheTableWindowLeavesTheChartWithoutCaller() {
+        auto open = std::make_unique<OpenTables>("Loans");
+        open->calculate();
+        open->click("Graphs");
+        QPointer<GraphWindow> graph = open->window.graphWindow();
+        QVERIFY(graph);
+        open->click("ExitButt");
+        QCOMPARE(graph->caller(), ChartCaller::None);
+        open.reset();
+        QVERIFY(graph);
+        QTest::mouseClick(graph->form().get<QPushButton>("ThreeDee"), Qt::LeftButton);
+        QCOMPARE(graph->shownChart(), ShownChart::ThreeDWithoutCaller);
+        QTest::mouseClick(graph->form().get<QPushButton>("ExitBut"), Qt::LeftButton);
+        QTRY_VERIFY(graph.isNull());
     }
 };
 

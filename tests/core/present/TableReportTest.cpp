@@ -196,9 +196,10 @@ TEST_P(TableReportPageBreaks, RowsPerPageAndPageEnds) {
         ASSERT_GE(lines.size(), 6u);
         EXPECT_TRUE(report[p].startsWithPrinterSetup) << "page " << p + 1;
         const std::vector<const ReportLine*> pageRows = tableRows(report[p]);
-        if (!pageRows.empty()) // numbered on from the page before
+        if (!pageRows.empty()) { // numbered on from the page before
             EXPECT_EQ(pageRows.front()->front().text.substr(0, 4),
                       RightAlign(std::to_string(firstRow), 4));
+        }
         firstRow += static_cast<int>(pageRows.size());
         if (p > 0) {
             const std::vector<std::string> head(lines.begin(), lines.begin() + 6);
