@@ -25,6 +25,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTextEdit>
 
@@ -481,10 +482,25 @@ void ComparisonWindow::showGraph() {
     openComparisonChart(*chart);
 }
 
-// The chart window opens here, over this window, with this window as its
-// caller.
+// The chart window opens over this window, with this window as its caller,
+// handed each row's label and total interest; its exit shows this window
+// again.
 void ComparisonWindow::openComparisonChart(const ComparisonChart& chart) {
-    emit chartRequested(chart);
+    GraphRequest request;
+    request.caller = ChartCaller::Comparisons;
+    request.title = qs(chart.title);
+    request.currencySymbol = qs(model_.currencySymbol());
+    for (const ComparisonChartPoint& point : chart.points)
+        request.comparisonRows.push_back({point.legend, Money::fromDouble(point.value)});
+    request.rowCount = static_cast<int>(chart.points.size());
+    request.showOpener = [opener = QPointer<ComparisonWindow>(this)] {
+        if (!opener)
+            return;
+        opener->show();
+        opener->raise();
+        opener->activateWindow();
+    };
+    graph_ = GraphWindow::open(state_, std::move(request));
 }
 
 void ComparisonWindow::print() {
@@ -509,6 +525,9 @@ void ComparisonWindow::closeEvent(QCloseEvent* event) {
     if (exited_)
         return;
     exited_ = true;
+    // An open chart has no caller to go back to any more.
+    if (GraphWindow* graph = GraphWindow::openWindow())
+        graph->openerClosed();
     help_->clear();
     model_ = ComparisonModel();
     emit exited();

@@ -7,11 +7,13 @@
 // texts and the report lines live in a ComparisonModel.
 
 #include "app/core/AppState.h"
+#include "app/windows/GraphWindow.h"
 #include "app/windows/PrintHeadingDialog.h"
 #include "engine/Schedule.h"
 #include "present/Comparison.h"
 #include "present/TableEntry.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -43,12 +45,12 @@ public:
     /// The principal, rate and term as taken over from the value boxes.
     const ScheduleInput& inputs() const { return inputs_; }
     const ExtraPayments& extraPayments() const { return inputs_.extraPayments; }
+    /// The graph window "&Show Graph" last opened, while it is open.
+    GraphWindow* graphWindow() const { return graph_; }
 
 signals:
     /// The window has been left through its exit (or its frame).
     void exited();
-    /// "&Show Graph" found rows to chart: the chart window opens on `chart`.
-    void chartRequested(const ComparisonChart& chart);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -90,6 +92,7 @@ private:
     std::array<std::string, 3> shownInBox_; ///< what the program last put in each box
     PrintHeading printHeading_;             ///< the last printout's heading answer
     bool exited_ = false;
+    QPointer<GraphWindow> graph_;
 
     QLineEdit* principal_ = nullptr;
     QComboBox* rate_ = nullptr;

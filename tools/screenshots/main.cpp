@@ -62,8 +62,9 @@ void typeInto(QWidget& window, QLineEdit& box, const QString& text) {
 }
 
 // The comparisons window with rows of every frequency, three of them with
-// additional payments (so the lower grid shows pairs); then with twelve
-// rows, the last three of a large mortgage; then with its help.
+// additional payments (so the lower grid shows pairs), and their chart;
+// then with twelve rows, the last three of a large mortgage; then with its
+// help.
 bool saveComparisons(fernmoor::AppState& state, const QDir& dir) {
     fernmoor::ComparisonWindow window(state);
     window.show();
@@ -101,6 +102,14 @@ bool saveComparisons(fernmoor::AppState& state, const QDir& dir) {
     calculate->click();
     calculate->click();
     bool ok = save(window, dir, "MortComp-rows");
+    // Its chart, as "Show Graph" opens it.
+    window.form().get<QPushButton>("Graphs1")->click();
+    if (fernmoor::GraphWindow* graph = fernmoor::GraphWindow::openWindow()) {
+        ok &= save(*graph, dir, "Graphics-MortComp-rows");
+        graph->close();
+    } else {
+        ok = false;
+    }
     // Three rows of a large mortgage, whose figures widen their columns,
     // the last with an additional payment wider than its column.
     typeInto(window, *window.form().get<QLineEdit>("InPrincipal"), "12000000");

@@ -6,10 +6,13 @@
 #include "WindowTestSupport.h"
 
 #include "app/windows/AdditionalPaymentsDialog.h"
+#include "app/windows/GraphWindow.h"
 #include "app/windows/PrintHeadingDialog.h"
+#include "format/NumberFormat.h"
 #include "present/ComparisonReport.h"
 #include "tools/table/TableTool.h"
 
+#include "ui/BarChartWidget.h"
 #include "ui/Form.h"
 #include "ui/Grid.h"
 #include "ui/Label.h"
@@ -22,6 +25,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -77,6 +81,13 @@ struct ComparisonFixture {
     QString lastMessage() const {
         const auto& shown = ui::MessageBox::shown();
         return shown.empty() ? QString() : shown.back().text + " | " + shown.back().title;
+    }
+
+    ~ComparisonFixture() {
+        // The program's one graph window goes with the test that opened it.
+        if (GraphWindow* graph = GraphWindow::openWindow())
+            graph->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     TestState fixture;
@@ -245,17 +256,12 @@ private slots:
 
     void graphAndPrintRefuseAfterAnInputChange() {
         ComparisonFixture f;
-        QSignalSpy charts(f.window.get(), &ComparisonWindow::chartRequested);
         f.click("Calc1");
-        f.click("Graphs1");
-        QCOMPARE(charts.count(), 1);
-        QVERIFY(ui::MessageBox::shown().empty());
-
         f.type("InPrincipal", "90000");
         QCOMPARE(f.upper().cell(1, 4), QString("$100,000.00")); // the row stays
         f.click("Graphs1");
         QCOMPARE(f.lastMessage(), QString("No Data to work with. Calculate. | Advisory"));
-        QCOMPARE(charts.count(), 1);
+        QVERIFY(!GraphWindow::openWindow());
         f.click("Prt1");
         QCOMPARE(f.lastMessage(), QString(" No data to Print. Calculate. | Help"));
         QCOMPARE(ui::ModalDialogs::runCount(), 0);
@@ -265,14 +271,63 @@ private slots:
         f.click("Calc1");
         f.choose("ComPeriod", 2);
         f.click("Graphs1");
-        QCOMPARE(charts.count(), 1);
+        QVERIFY(!GraphWindow::openWindow());
         f.click("Calc1");
         QCOMPARE(f.upper().cell(3, 0), QString("03 Q 1m  "));
         QCOMPARE(f.upper().cell(2, 4), QString("$90,000.00"));
+        const int messages = int(ui::MessageBox::shown().size());
         f.click("Graphs1");
-        QCOMPARE(charts.count(), 2);
-        const auto chart = charts.back().at(0).value<ComparisonChart>();
-        QCOMPARE(int(chart.points.size()), 3);
+        QCOMPARE(int(ui::MessageBox::shown().size()), messages);
+        QVERIFY(f.window->graphWindow());
+        QCOMPARE(int(f.window->graphWindow()->chart().settings().drawn().points.size()), 3);
+    }
+
+    // "Show Graph" opens the comparison chart over the window: a bar per
+    // row, its legend "Row  N" and its value the row's total interest,
+    // under the chart title and the currency's axis title. The chart's exit
+    // shows the window again; once the window has gone, the chart has no
+    // caller.
+    void showGraphChartsTheTotalInterestOfEachRow() {
+        ComparisonFixture f;
+        f.fixture.state.settings.CurrencySymbol = "£";
+        f.window = std::make_unique<ComparisonWindow>(f.fixture.state);
+        f.window->show();
+        f.click("Calc1");
+        f.choose("FreqPmt", 4);
+        f.click("Calc1");
+        f.type("InPrincipal", "250000");
+        f.click("Calc1");
+        f.click("Graphs1");
+        QVERIFY(ui::MessageBox::shown().empty());
+        QPointer<GraphWindow> graph = f.window->graphWindow();
+        QVERIFY(graph);
+        QVERIFY(graph->isVisible());
+        QCOMPARE(graph->geometry(), f.window->geometry());
+        QCOMPARE(graph->caller(), ChartCaller::Comparisons);
+        QCOMPARE(graph->rowCount(), 3);
+        const ui::ChartContent& drawn = graph->chart().settings().drawn();
+        QCOMPARE(drawn.title, std::string(" Total mortgage interest paid"));
+        QCOMPARE(drawn.verticalAxisTitle, std::string("Value £"));
+        QCOMPARE(int(drawn.points.size()), 3);
+        for (int r = 1; r <= 3; ++r) {
+            const ui::ChartPoint& point = drawn.points[std::size_t(r - 1)];
+            QCOMPARE(QString::fromStdString(point.legend), "Row  " + QString::number(r));
+            const QString shown = f.upper().cell(r, 7);
+            QVERIFY(shown.startsWith(QStringLiteral("£")));
+            QCOMPARE(QString::fromStdString(FormatNumber(point.value, "####,,###.00")),
+                     shown.mid(1));
+        }
+
+        f.window->hide();
+        QTest::mouseClick(graph->form().get<QPushButton>("ExitBut"), Qt::LeftButton);
+        QVERIFY(f.window->isVisible());
+        QTRY_VERIFY(graph.isNull());
+
+        f.click("Graphs1");
+        graph = f.window->graphWindow();
+        QVERIFY(graph);
+        f.click("Exitbut1");
+        QCOMPARE(graph->caller(), ChartCaller::None);
     }
 
     // Leaving a box after a list choice, without typing, takes the shown
