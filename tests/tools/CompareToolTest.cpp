@@ -93,6 +93,7 @@ TEST(CompareTool, BadArgumentsGetTheUsageAndExitTwo) {
         {"--row", "", "--heading", "a", "--heading", "b"},
         {"--row", "", "--format=csv", "--format", "json"},
         {"--row", "", "stray"},
+        {"--row", "", "--bogus"},
         {"--row", "", "--help=1"},
     };
     for (const auto& arguments : bad) {
@@ -102,6 +103,8 @@ TEST(CompareTool, BadArgumentsGetTheUsageAndExitTwo) {
         EXPECT_TRUE(r.out.empty()) << joined(arguments);
     }
     EXPECT_TRUE(contains(compare({"--row", "extras=26=100"}).err, " Year number does not exist."));
+    EXPECT_TRUE(contains(compare({"--row", "", "--bogus"}).err, "unknown argument --bogus\n"));
+    EXPECT_TRUE(contains(compare({"--row", "", "--format"}).err, "missing value for --format\n"));
 }
 
 // What each row shows, by the argument lines that lead to it.
@@ -142,19 +145,34 @@ TEST(CompareTool, AdditionalPaymentsFromTheFirstRowReplacedAndErased) {
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_TRUE(contains(r.out, R"j(["01 M 1m  ", "25", "*)j"));
     EXPECT_TRUE(contains(r.out, R"j(["04 M 1m  ", "25", "25.00")j"));
+    const std::size_t pairs = r.out.find("\"pairs\"");
     EXPECT_EQ(
-        r.out.substr(r.out.find("\"pairs\"")),
+        r.out.substr(pairs, r.out.find("  \"chart\"") - pairs),
         "\"pairs\": [\n"
         "    {\"row\": 1, \"header\": \"  Row     1\", \"payments\": [[\"  3\", \"  "
         "5,000.00\"]]},\n"
         "    {\"row\": 2, \"header\": \"  Row     2\", \"payments\": [[\"  5\", \"  "
         "1,000.00\"]]},\n"
         "    {\"row\": 3, \"header\": \"  Row     3\", \"payments\": [[\"  5\", \"  1,000.00\"]]}\n"
-        "  ]\n}\n");
+        "  ],\n");
     // An unapplied, too-large payment marks nothing.
     const ToolRun tooLarge = compare({"--row", "extras=1=100000", "--format", "json"});
     EXPECT_TRUE(contains(tooLarge.out, "\"pairs\": []"));
     EXPECT_TRUE(contains(tooLarge.out, R"j("12 ", "$100,000.00")j"));
+}
+
+// The JSON chart is what "Show Graph" draws: a bar per row, the unrounded
+// interest of its payments; nothing after a refused last press.
+TEST(CompareTool, JsonChartHasABarPerRowWhileTheRowsCanBeShown) {
+    const ToolRun two =
+        compare({"--row", "", "--row", "frequency=biweekly-acc", "--format", "json"});
+    EXPECT_TRUE(
+        contains(two.out, "\"chart\": [[\"Row  1\", \"175258.5550\"], [\"Row  2\", \"120861."))
+        << two.out;
+    const ToolRun refused = compare({"--row", "", "--row", "rate=0", "--format", "json"});
+    EXPECT_EQ(refused.code, 1);
+    EXPECT_TRUE(contains(refused.out, "\"chart\": []\n}\n")) << refused.out;
+    EXPECT_TRUE(contains(refused.out, "\"01 M 1m  \"")) << refused.out;
 }
 
 TEST(CompareTool, TextAndCsvListRowsAndPairs) {

@@ -79,6 +79,10 @@ const std::map<std::string, OutputFormat> FormatNames{{"text", OutputFormat::Tex
                                                       {"csv", OutputFormat::Csv},
                                                       {"json", OutputFormat::Json},
                                                       {"report", OutputFormat::Report}};
+// The options that take a value.
+const std::set<std::string> ValueOptions{
+    "--row",    "--extra",   "--days",        "--default-compounding",
+    "--format", "--heading", "--printer-font"};
 // Lines per page of the printer fonts.
 const std::map<std::string, int> PrinterFontNames{{"standard", 53}, {"courier", 58}};
 
@@ -151,14 +155,15 @@ ParsedCompareArguments ParseCompareArguments(const std::vector<std::string>& arg
             request.helpRequested = true;
             continue;
         }
+        if (!ValueOptions.count(name))
+            return fail("unknown argument " + name);
         std::string value;
         if (inlineValue)
             value = *inlineValue;
         else if (i + 1 < arguments.size())
             value = arguments[++i];
         else
-            return fail(name.rfind("--", 0) == 0 ? "missing value for " + name
-                                                 : "unknown argument " + name);
+            return fail("missing value for " + name);
         const bool repeatable = name == "--row" || name == "--extra";
         if (!repeatable && !given.insert(name).second)
             return fail(name + " is given more than once");

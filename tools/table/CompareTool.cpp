@@ -173,7 +173,18 @@ void writeJson(std::ostream& out, const ComparisonModel& model) {
                 << JsonString(model.amountText(j, p)) << "]";
         out << "]}";
     }
-    out << (model.pairs() ? "\n  ]\n}\n" : "]\n}\n");
+    out << (model.pairs() ? "\n  ],\n" : "],\n");
+    // The bars "Show Graph" draws, as [legend, "value"] pairs; none while
+    // the rows are withheld.
+    out << "  \"chart\": [";
+    if (const std::optional<ComparisonChart> chart = model.chart()) {
+        for (std::size_t i = 0; i < chart->points.size(); ++i) {
+            const ComparisonChartPoint& point = chart->points[i];
+            out << (i ? ", [" : "[") << JsonString(point.legend) << ", "
+                << JsonString(Money::fromDouble(point.value).toExactString()) << "]";
+        }
+    }
+    out << "]\n}\n";
 }
 
 } // namespace

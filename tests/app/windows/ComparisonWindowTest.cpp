@@ -37,6 +37,7 @@
 #include <QTextBlock>
 #include <QTextEdit>
 
+#include <regex>
 #include <sstream>
 
 namespace fernmoor::test {
@@ -317,6 +318,23 @@ private slots:
             QCOMPARE(QString::fromStdString(FormatNumber(point.value, "####,,###.00")),
                      shown.mid(1));
         }
+
+        // The same presses on the command line list the same bars.
+        std::ostringstream out, err;
+        RunTableTool({"compare", "--row", "", "--row", "frequency=biweekly-acc", "--row",
+                      "principal=250000", "--format", "json"},
+                     out, err);
+        const std::string json = out.str();
+        const std::string chartLine = json.substr(json.find("\"chart\""));
+        static const std::regex pair(R"re(\["(Row  \d+)", "(-?\d+\.\d{4})"\])re");
+        std::vector<std::pair<std::string, std::string>> listed, charted;
+        for (auto it = std::sregex_iterator(chartLine.begin(), chartLine.end(), pair);
+             it != std::sregex_iterator(); ++it)
+            listed.emplace_back((*it)[1], (*it)[2]);
+        for (const ui::ChartPoint& point : drawn.points)
+            charted.emplace_back(point.legend, Money::fromDouble(point.value).toExactString());
+        QCOMPARE(int(listed.size()), 3);
+        QVERIFY(charted == listed);
 
         f.window->hide();
         QTest::mouseClick(graph->form().get<QPushButton>("ExitBut"), Qt::LeftButton);
