@@ -427,19 +427,26 @@ private slots:
         QVERIFY(help->toPlainText().startsWith(" To change any of the pre-programmed numbers"));
         QVERIFY(help->toPlainText().contains("lower grid.\n\n100,000.00\n"));
         // The example values stand level with their boxes, and all of the
-        // help fits the box.
-        const std::pair<const char*, const char*> values[] = {
-            {"100,000.00", "InPrincipal"}, {"         10", "InRate"}, {"          25", "InTerm"}};
-        for (const auto& [value, boxName] : values) {
-            QTextBlock block = help->document()->begin();
-            while (block.isValid() && block.text() != value)
-                block = block.next();
-            QVERIFY2(block.isValid(), value);
-            const QRectF line = help->document()->documentLayout()->blockBoundingRect(block);
-            const int centre = help->viewport()->mapTo(f.window.get(), line.center().toPoint()).y();
-            QVERIFY2(std::abs(centre - f.get(boxName)->geometry().center().y()) <= 2, boxName);
-        }
-        QVERIFY(!help->verticalScrollBar()->isVisible());
+        // help fits the box, each time the help is shown.
+        auto valuesStandLevel = [&] {
+            const std::pair<const char*, const char*> values[] = {{"100,000.00", "InPrincipal"},
+                                                                  {"         10", "InRate"},
+                                                                  {"          25", "InTerm"}};
+            for (const auto& [value, boxName] : values) {
+                QTextBlock block = help->document()->begin();
+                while (block.isValid() && block.text() != value)
+                    block = block.next();
+                if (!block.isValid())
+                    return QString("no line ") + value;
+                const QRectF line = help->document()->documentLayout()->blockBoundingRect(block);
+                const int centre =
+                    help->viewport()->mapTo(f.window.get(), line.center().toPoint()).y();
+                if (std::abs(centre - f.get(boxName)->geometry().center().y()) > 2)
+                    return QString("not level with ") + boxName;
+            }
+            return help->verticalScrollBar()->isVisible() ? QString("scrolls") : QString();
+        };
+        QCOMPARE(valuesStandLevel(), QString());
         // While the help shows, an input change clears nothing.
         f.choose("FreqPmt", 2);
         QCOMPARE(f.window->model().rowCount(), 1);
@@ -451,6 +458,9 @@ private slots:
         QVERIFY(f.get<QPushButton>("Prt1")->isEnabled());
         QCOMPARE(f.window->model().rowCount(), 0);
         QCOMPARE(f.upper().cell(1, 0), QString("01 M 1m  "));
+
+        f.click("Help1");
+        QCOMPARE(valuesStandLevel(), QString());
     }
 
     void printsTheComparisonAfterTheHeading() {
