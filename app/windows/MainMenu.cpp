@@ -1,5 +1,6 @@
 #include "app/windows/MainMenu.h"
 
+#include "app/windows/ComparisonWindow.h"
 #include "app/windows/HelpLauncher.h"
 #include "app/windows/PersonalizeDialog.h"
 #include "app/windows/ProgramIcon.h"
@@ -54,10 +55,6 @@ const ui::ControlRow MenuControls[] = {
 };
 // clang-format on
 
-// The comparisons window arrives with its own button's wiring; until then
-// the button says so instead of doing nothing.
-constexpr const char* NotYetAvailable = "This window is not part of this version yet.";
-
 } // namespace
 
 MainMenu::MainMenu(AppState& state, QWidget* parent) : QWidget(parent), state_(state) {
@@ -66,17 +63,16 @@ MainMenu::MainMenu(AppState& state, QWidget* parent) : QWidget(parent), state_(s
     form_ = std::make_unique<ui::Form>(*this, MenuWindow, MenuControls);
     showUserName();
 
-    auto* comparisons = form_->get<QPushButton>("CompMort");
-    comparisons->setEnabled(false);
-    comparisons->setToolTip(NotYetAvailable);
     // The mortgage tables cover the menu, which stays open beneath them; the
-    // personal loan tables hide it.
+    // personal loan tables and the comparisons hide it.
     connect(form_->get<QPushButton>("MortCalc"), &QPushButton::clicked, this,
             [this] { openTables(mortgageTables_, MortgageTablesProfile); });
     connect(form_->get<QPushButton>("PersonalLoans"), &QPushButton::clicked, this, [this] {
         hide();
         openTables(loanTables_, PersonalLoanTablesProfile);
     });
+    connect(form_->get<QPushButton>("CompMort"), &QPushButton::clicked, this,
+            &MainMenu::openComparisons);
     connect(form_->get<QPushButton>("HowUse"), &QPushButton::clicked, this,
             [this] { OpenHelp(state_, this); });
     connect(form_->get<QPushButton>("About1"), &QPushButton::clicked, this,
@@ -86,8 +82,13 @@ MainMenu::MainMenu(AppState& state, QWidget* parent) : QWidget(parent), state_(s
 }
 
 MainMenu::~MainMenu() {
+    delete comparisons_;
     delete mortgageTables_;
     delete loanTables_;
+}
+
+ComparisonWindow* MainMenu::comparisons() const {
+    return comparisons_;
 }
 
 TableWindow* MainMenu::mortgageTables() const {
@@ -96,6 +97,22 @@ TableWindow* MainMenu::mortgageTables() const {
 
 TableWindow* MainMenu::personalLoanTables() const {
     return loanTables_;
+}
+
+// The comparisons window hides the menu; its exit shows the menu again.
+void MainMenu::openComparisons() {
+    hide();
+    if (!comparisons_) {
+        comparisons_ = new ComparisonWindow(state_);
+        comparisons_->setAttribute(Qt::WA_DeleteOnClose);
+        connect(comparisons_, &ComparisonWindow::exited, this, [this] {
+            show();
+            raise();
+        });
+    }
+    comparisons_->show();
+    comparisons_->raise();
+    comparisons_->activateWindow();
 }
 
 void MainMenu::openTables(QPointer<TableWindow>& window, const TableWindowProfile& profile) {

@@ -16,6 +16,7 @@ class Form;
 
 namespace fernmoor {
 
+class ComparisonWindow;
 class TableWindow;
 struct TableWindowProfile;
 
@@ -32,6 +33,8 @@ public:
     void showUserName();
 
     ui::Form& form() const { return *form_; }
+    /// The open comparisons window, or nullptr.
+    ComparisonWindow* comparisons() const;
     /// The open tables windows, or nullptr.
     TableWindow* mortgageTables() const;
     TableWindow* personalLoanTables() const;
@@ -41,11 +44,13 @@ protected:
 
 private:
     void personalize();
+    void openComparisons();
     /// Shows a tables window, loading it first when it is not open.
     void openTables(QPointer<TableWindow>& window, const TableWindowProfile& profile);
 
     AppState& state_;
     std::unique_ptr<ui::Form> form_;
+    QPointer<ComparisonWindow> comparisons_;
     QPointer<TableWindow> mortgageTables_;
     QPointer<TableWindow> loanTables_;
 };

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <vector>
+
 class QTextEdit;
 
 namespace fernmoor {
@@ -22,5 +24,19 @@ struct HelpValuePlacement {
 /// values are made shorter, from the last one up, while the text is taller
 /// than the box.
 void ShowQuickHelp(QTextEdit& box, const QString& text, const HelpValuePlacement& placement);
+
+/// A line of the help text that stands level with a box beside it.
+struct HelpLineAnchor {
+    int line = 0;      ///< the line (paragraph) of the help box
+    double centre = 0; ///< the vertical centre it stands at, in the box's coordinates
+};
+
+/// Shows `text` (lines ended by CR LF) in `box` with every anchored line
+/// (in order, top to bottom) at its centre: the lines between two anchored
+/// lines share the room between them evenly; the empty lines before the
+/// first anchored line give up (or take) the room that puts it at its
+/// centre; the empty lines after the last one are made shorter, from the
+/// last one up, while the text is taller than the box.
+void ShowQuickHelp(QTextEdit& box, const QString& text, const std::vector<HelpLineAnchor>& anchors);
 
 } // namespace fernmoor

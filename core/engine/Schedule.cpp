@@ -150,7 +150,8 @@ Payment Calculation::computePayment(const FrequencyRule& rule, int compounding) 
     const float base = static_cast<float>(1 + r / n);
     const double discount = Round8(divide(1, std::pow(static_cast<double>(base), years * n)));
     const double annuityDivisor = 1 - discount;
-    baseline_ = divide(principal * out_.monthlyRate, annuityDivisor) * 12 * years;
+    if (in_.withMonthlyBaseline)
+        baseline_ = divide(principal * out_.monthlyRate, annuityDivisor) * 12 * years;
 
     // Every frequency pays its share of the monthly payment.
     const double shareRate = out_.monthlyRate * rule.shareMultiplier / rule.shareDivisor;
@@ -190,8 +191,12 @@ int Calculation::generatePayments(const FrequencyRule& rule, const Payment& paym
             const Money left = Money::fromDouble(balance_) - row(k - 1).principal;
             if (!(extra >= left)) {
                 principal = (Money::fromDouble(principal) + extra).toDouble();
-                if (extra != Money{})
+                if (extra != Money{}) {
                     ++out_.appliedExtraCount;
+                    if (in_.listAppliedExtras)
+                        out_.appliedExtras.push_back(
+                            {termYear, in_.extraPayments.yearNumber(termYear), extra});
+                }
             }
         }
         const double paidInterest = interest;
@@ -203,6 +208,7 @@ int Calculation::generatePayments(const FrequencyRule& rule, const Payment& paym
             return k - 1;
 
         cumulativeInterest += paidInterest;
+        out_.loopInterest = cumulativeInterest;
         cumulativePrincipal += paidPrincipal;
         ScheduleRow& r = row(k);
         r.number = k;
@@ -295,7 +301,7 @@ void Calculation::computeTotals(int lastRow) {
     const ScheduleRow& last = schedule_[lastRow];
     out_.totalPaid = last.cumulativeInterest + last.cumulativePrincipal;
     const double savings = baseline_ - out_.totalPaid.toDouble();
-    out_.interestSavings = savings <= 10 ? 0 : savings;
+    out_.interestSavings = !in_.withMonthlyBaseline || savings <= 10 ? 0 : savings;
     out_.stage = CalculationStage::TotalsKnown;
 }
 

@@ -50,6 +50,22 @@ struct ScheduleInput {
     TableKind tableKind = TableKind::Yearly;
     bool showDates = false;
     std::optional<DayNumber> firstPayDate; ///< needed when showDates is set
+
+    // Options of the comparison rows, which need less than a table window.
+    /// Computes what plain monthly payments would cost over the term, the
+    /// base of the interest savings; without it the savings stay 0.
+    bool withMonthlyBaseline = true;
+    /// Lists every additional payment other than 0 that was applied.
+    bool listAppliedExtras = false;
+};
+
+/// An additional payment the calculation applied.
+struct AppliedExtra {
+    int year = 0;       ///< the year of the term it was applied in
+    int yearNumber = 0; ///< the number the additional payments dialog shows for it
+    Money amount;
+
+    friend bool operator==(const AppliedExtra&, const AppliedExtra&) = default;
 };
 
 /// How far a calculation got; each stage's values are valid once reached.
@@ -90,6 +106,8 @@ struct ScheduleResult {
     // TermKnown
     int paymentsRecorded = 0; ///< payments in the table before any yearly folding
     float termInYears = 0;    ///< payments recorded / payments per year, single precision
+    double loopInterest = 0;  ///< the interest of the payments recorded, summed unrounded
+    std::vector<AppliedExtra> appliedExtras; ///< listAppliedExtras only
 
     // TableReady
     std::vector<ScheduleRow> schedule;   ///< rows 0..gridRows; row 0 stays zero

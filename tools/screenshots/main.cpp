@@ -3,6 +3,7 @@
 // desktop (run it on the offscreen platform).
 #include "app/core/AppState.h"
 #include "app/windows/AdditionalPaymentsDialog.h"
+#include "app/windows/ComparisonWindow.h"
 #include "app/windows/GraphWindow.h"
 #include "app/windows/MainMenu.h"
 #include "app/windows/PaymentDateDialog.h"
@@ -16,10 +17,15 @@
 
 #include "ui/BarChartWidget.h"
 #include "ui/Form.h"
+#include "ui/ModalDialog.h"
 #include "ui/RecordingPrinter.h"
+#include "ui/TestMode.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPainter>
 #include <QPushButton>
@@ -38,6 +44,83 @@ bool save(QWidget& window, const QDir& dir, const QString& name) {
     const QString path = dir.filePath(name + ".png");
     const bool ok = window.grab().save(path);
     QTextStream(stdout) << (ok ? "wrote " : "could not write ") << path << "\n";
+    return ok;
+}
+
+// Types `text` into `box` key by key, as a user would, then leaves it.
+void typeInto(QWidget& window, QLineEdit& box, const QString& text) {
+    QApplication::setActiveWindow(&window);
+    box.setFocus(Qt::MouseFocusReason);
+    for (QChar c : text) {
+        const int key = c.isDigit() ? Qt::Key_0 + c.digitValue() : Qt::Key_Period;
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(&box, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(&box, &release);
+    }
+    box.clearFocus();
+}
+
+// The comparisons window with rows of every frequency, three of them with
+// additional payments (so the lower grid shows pairs), and their chart;
+// then with twelve rows, the last three of a large mortgage; then with its
+// help.
+bool saveComparisons(fernmoor::AppState& state, const QDir& dir) {
+    fernmoor::ComparisonWindow window(state);
+    window.show();
+    QApplication::processEvents();
+    auto* calculate = window.form().get<QPushButton>("Calc1");
+    auto* frequency = window.form().get<QComboBox>("FreqPmt");
+    for (int f = 0; f < frequency->count(); ++f) {
+        frequency->setCurrentIndex(f);
+        calculate->click();
+    }
+    // The additional payments dialog, answered as a user would (test mode
+    // hands it to the driver instead of waiting).
+    auto enter = [&](std::vector<std::pair<QString, QString>> typed) {
+        ui::setTestMode(true);
+        ui::ModalDialogs::queueDriver([typed](QDialog& dialog) {
+            auto& prePay = static_cast<fernmoor::AdditionalPaymentsDialog&>(dialog);
+            auto* year = prePay.form().get<QLineEdit>("InYear");
+            auto* amount = prePay.form().get<QLineEdit>("InPayment");
+            for (const auto& [y, a] : typed) {
+                year->setText(y);
+                year->clearFocus();
+                amount->setText(a);
+                amount->setFocus();
+                year->setFocus();
+            }
+            prePay.form().get<QPushButton>("UsePrePay")->click();
+        });
+        window.form().get<QPushButton>("AddPrePay1")->click();
+        ui::setTestMode(false);
+    };
+    enter({{"3", "5000"}, {"5", "125000"}});
+    calculate->click();
+    enter({{"5", "12500"}, {"10", "100000"}});
+    frequency->setCurrentIndex(4);
+    calculate->click();
+    calculate->click();
+    bool ok = save(window, dir, "MortComp-rows");
+    // Its chart, as "Show Graph" opens it.
+    window.form().get<QPushButton>("Graphs1")->click();
+    if (fernmoor::GraphWindow* graph = fernmoor::GraphWindow::openWindow()) {
+        ok &= save(*graph, dir, "Graphics-MortComp-rows");
+        graph->close();
+    } else {
+        ok = false;
+    }
+    // Three rows of a large mortgage, whose figures widen their columns,
+    // the last with an additional payment wider than its column.
+    typeInto(window, *window.form().get<QLineEdit>("InPrincipal"), "12000000");
+    frequency->setCurrentIndex(0);
+    calculate->click();
+    calculate->click();
+    enter({{"2", "1250000"}});
+    calculate->click();
+    ok &= save(window, dir, "MortComp-twelve-rows");
+    window.form().get<QPushButton>("Help1")->click();
+    ok &= save(window, dir, "MortComp-help");
     return ok;
 }
 
@@ -147,6 +230,7 @@ int main(int argc, char** argv) {
 
         ok &= saveTables(state, fernmoor::MortgageTablesProfile, "balance", out);
         ok &= saveTables(state, fernmoor::PersonalLoanTablesProfile, "loan-balance", out);
+        ok &= saveComparisons(state, out);
         {
             fernmoor::GraphWindow comparison(state, comparisonRequest(state));
             ok &= saveGraphs(comparison, out, "comparison");

@@ -4,6 +4,8 @@
 #include "format/TextAlign.h"
 #include "present/BalanceChart.h"
 #include "present/ListEntries.h"
+#include "tools/table/CompareTool.h"
+#include "tools/table/JsonText.h"
 #include "tools/table/TableArguments.h"
 #include "tools/table/TableReportOutput.h"
 
@@ -24,35 +26,7 @@ constexpr std::array<const char*, 5> FigureHeaders{"Interest Payment", "Principa
                                                    "Cumulative Principal"};
 
 std::string jsonString(std::string_view text) {
-    std::string out = "\"";
-    for (char c : text) {
-        switch (c) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20) {
-                char buffer[8];
-                std::snprintf(buffer, sizeof buffer, "\\u%04x", c);
-                out += buffer;
-            } else {
-                out += c;
-            }
-        }
-    }
-    return out + "\"";
+    return JsonString(text);
 }
 
 template <class Number> std::string jsonNumber(Number value) {
@@ -233,6 +207,8 @@ void writeText(std::ostream& out, const ScheduleResult& result, const ScheduleIn
 } // namespace
 
 int RunTableTool(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+    if (!arguments.empty() && arguments.front() == "compare")
+        return RunCompareTool({arguments.begin() + 1, arguments.end()}, out, err);
     ParsedArguments parsed = ParseTableArguments(arguments);
     if (!parsed.request) {
         err << "fernmoor-table: " << parsed.error << "\n" << TableUsage;

@@ -5,6 +5,7 @@
 #include "WindowTestSupport.h"
 #include "app/windows/AdditionalPaymentsDialog.h"
 #include "app/windows/BackgroundWindow.h"
+#include "app/windows/ComparisonWindow.h"
 #include "app/windows/GraphWindow.h"
 #include "app/windows/MainMenu.h"
 #include "app/windows/PaymentDateDialog.h"
@@ -41,6 +42,7 @@ const std::pair<const char*, MakeWindow> AllWindows[] = {
          static ExtraPayments payments;
          return std::make_unique<AdditionalPaymentsDialog>(payments, 25.0);
      }},
+    {"MortComp", withState<ComparisonWindow>()},
     {"DateInput",
      [](AppState& state) {
          return std::make_unique<PaymentDateDialog>(state.FirstPayDate, *state.clock);

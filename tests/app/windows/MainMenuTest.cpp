@@ -3,6 +3,7 @@
 #include "app/windows/MainMenu.h"
 #include "WindowTestSupport.h"
 #include "app/windows/BackgroundWindow.h"
+#include "app/windows/ComparisonWindow.h"
 #include "app/windows/HelpLauncher.h"
 #include "app/windows/PersonalizeDialog.h"
 #include "app/windows/ProgramStart.h"
@@ -199,12 +200,6 @@ private slots:
         QVERIFY(menu.isVisible());
     }
 
-    void comparisonsButtonWaitsForItsWindow() {
-        TestState fixture;
-        MainMenu menu(fixture.state);
-        QVERIFY(!menu.form().get<QPushButton>("CompMort")->isEnabled());
-    }
-
     // The mortgage tables cover the menu, the loan tables hide it; leaving
     // either by its exit or its frame frees it and shows the menu.
     void tablesButtonsOpenTheirWindows_data() {
@@ -253,6 +248,27 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!menu.mortgageTables());
         QVERIFY(!menu.isVisible());
+    }
+
+    // The comparisons window hides the menu; its exit brings the menu back,
+    // and the next opening starts without rows.
+    void comparisonsHideTheMenuUntilTheirExit() {
+        TestState fixture;
+        MainMenu menu(fixture.state);
+        menu.show();
+        for (int opening = 0; opening < 2; ++opening) {
+            QTest::mouseClick(menu.form().get<QPushButton>("CompMort"), Qt::LeftButton);
+            QVERIFY(!menu.isVisible());
+            ComparisonWindow* window = menu.comparisons();
+            QVERIFY(window && window->isVisible());
+            QCOMPARE(window->geometry(), menu.geometry());
+            QCOMPARE(window->model().rows(), 0);
+            QTest::mouseClick(window->form().get<QPushButton>("Calc1"), Qt::LeftButton);
+            QCOMPARE(window->model().rows(), 1);
+            QTest::mouseClick(window->form().get<QPushButton>("Exitbut1"), Qt::LeftButton);
+            QVERIFY(menu.isVisible());
+            QTRY_VERIFY(!menu.comparisons()); // the window is gone with its rows
+        }
     }
 
     void exitAndTitleBarCloseEveryWindow() {

@@ -235,6 +235,39 @@ TEST(Schedule, AdditionalPayments) {
     EXPECT_EQ(beyond.totalPaid, accelerated.totalPaid);
 }
 
+// A comparison row: per payment, no dates, no baseline, the applied
+// additional payments listed. The schedule itself is the table windows' one.
+TEST(Schedule, ComparisonRowOptions) {
+    for (Frequency frequency : AllFrequencies) {
+        ScheduleInput table = mortgage(frequency);
+        table.extraPayments.numberYears(25);
+        table.extraPayments.setAmount(3, Money::fromInteger(1000));
+        table.extraPayments.setAmount(4, Money{}); // 0 is no payment
+        table.extraPayments.setAmount(5, Money::fromUnits(25000505));
+        table.extraPayments.setAmount(7, Money::fromInteger(200000)); // more than is left
+        ScheduleInput row = table;
+        row.withMonthlyBaseline = false;
+        row.listAppliedExtras = true;
+        const ScheduleResult full = CalculateSchedule(table);
+        const ScheduleResult compared = CalculateSchedule(row);
+        ASSERT_TRUE(compared.succeeded()) << static_cast<int>(frequency);
+        EXPECT_EQ(compared.schedule, full.schedule);
+        EXPECT_EQ(compared.payment, full.payment);
+        EXPECT_EQ(compared.termInYears, full.termInYears);
+        EXPECT_EQ(compared.totalPaid, full.totalPaid);
+        EXPECT_GT(full.interestSavings, 0);
+        EXPECT_EQ(compared.interestSavings, 0);
+        EXPECT_TRUE(full.appliedExtras.empty());
+        const std::vector<AppliedExtra> listed{{3, 3, Money::fromInteger(1000)},
+                                               {5, 5, Money::fromUnits(25000505)}};
+        EXPECT_EQ(compared.appliedExtras, listed) << static_cast<int>(frequency);
+        EXPECT_EQ(compared.appliedExtraCount, 2);
+        // The interest summed unrounded, before its conversion to money.
+        const ScheduleRow& last = compared.schedule[compared.gridRows];
+        EXPECT_NEAR(compared.loopInterest, last.cumulativeInterest.toDouble(), 0.01);
+    }
+}
+
 TEST(Schedule, LargestCaseFitsTheTable) {
     ScheduleInput in = mortgage(Frequency::OneWeek);
     in.termYears = Money::fromInteger(40);

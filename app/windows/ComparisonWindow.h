@@ -1,0 +1,110 @@
+#pragma once
+// The mortgage comparisons window (MortComp): each press of "&Calculate"
+// computes the mortgage typed on the left and appends it as a row of the
+// upper grid, up to twelve side by side; the lower grid lists, per row that
+// applied additional payments, the years and amounts applied. The rows can
+// be charted and printed until an input changes. The rows, the lower grid's
+// texts and the report lines live in a ComparisonModel.
+
+#include "app/core/AppState.h"
+#include "app/windows/GraphWindow.h"
+#include "app/windows/PrintHeadingDialog.h"
+#include "engine/Schedule.h"
+#include "present/Comparison.h"
+#include "present/TableEntry.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QComboBox;
+class QKeyEvent;
+class QLineEdit;
+class QTextEdit;
+class QPushButton;
+
+namespace ui {
+class Form;
+class Grid;
+} // namespace ui
+
+namespace fernmoor {
+
+class ComparisonWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit ComparisonWindow(AppState& state, QWidget* parent = nullptr);
+    ~ComparisonWindow() override;
+
+    ui::Form& form() const { return *form_; }
+    const ComparisonModel& model() const { return model_; }
+    /// The principal, rate and term as taken over from the value boxes.
+    const ScheduleInput& inputs() const { return inputs_; }
+    const ExtraPayments& extraPayments() const { return inputs_.extraPayments; }
+    /// The graph window "&Show Graph" last opened, while it is open.
+    GraphWindow* graphWindow() const { return graph_; }
+
+signals:
+    /// The window has been left through its exit (or its frame).
+    void exited();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void load();
+    std::vector<QObject*> watchedControls() const;
+    void setUpUpperGrid();
+    void setUpLowerGrid();
+    void emptyUpperGrid();
+
+    // The value boxes' editing protocol.
+    bool valueBoxKey(EntryBox box, QKeyEvent& key);
+    void leaveValueBox(EntryBox box);
+    bool listKey(QComboBox& list, QKeyEvent& key);
+    bool helpBoxKey(QKeyEvent& key);
+    QLineEdit& edit(EntryBox box) const;
+    void showInBox(EntryBox box, const std::string& text);
+
+    void clearResults();
+    void quickHelp();
+    void showHelpText();
+    void additionalPayments();
+    void calculate();
+    void showRow(int row);
+    void showLowerGrid();
+    void showGraph();
+    void openComparisonChart(const ComparisonChart& chart);
+    void print();
+    ScheduleInput pressInput() const;
+
+    AppState& state_;
+    std::unique_ptr<ui::Form> form_;
+    ComparisonModel model_;
+    ScheduleInput inputs_;
+    int editStarted_ = 0;                   ///< 0: the next typed key first empties the box
+    int helpShown_ = 0;                     ///< 1 while the quick help covers the grids
+    std::array<std::string, 3> shownInBox_; ///< what the program last put in each box
+    PrintHeading printHeading_;             ///< the last printout's heading answer
+    bool exited_ = false;
+    QPointer<GraphWindow> graph_;
+
+    QLineEdit* principal_ = nullptr;
+    QComboBox* rate_ = nullptr;
+    QComboBox* term_ = nullptr;
+    QComboBox* compounding_ = nullptr;
+    QComboBox* frequency_ = nullptr;
+    QTextEdit* help_ = nullptr;
+    ui::Grid* upper_ = nullptr;
+    ui::Grid* lower_ = nullptr;
+    QPushButton* helpButton_ = nullptr;
+    QPushButton* printButton_ = nullptr;
+    QPushButton* graphButton_ = nullptr;
+};
+
+} // namespace fernmoor

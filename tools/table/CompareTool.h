@@ -1,0 +1,15 @@
+#pragma once
+// fernmoor-table compare: the mortgage comparisons window's presses from the
+// command line, with the same rows, lower-grid pairs and printout.
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace fernmoor {
+
+/// Runs the arguments after "compare". Exit codes: 0 rows to show or print,
+/// 1 nothing to print (the last press was refused or failed), 2 bad arguments.
+int RunCompareTool(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
+
+} // namespace fernmoor
