@@ -8,6 +8,7 @@
 #include "format/KeyFilters.h"
 #include "format/NumberFormat.h"
 #include "format/TextAlign.h"
+#include "present/CalculationMessages.h"
 #include "present/ComparisonReport.h"
 #include "present/ListEntries.h"
 #include "present/ModelTexts.h"

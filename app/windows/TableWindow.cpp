@@ -8,6 +8,7 @@
 #include "app/windows/ReportPrinting.h"
 #include "app/windows/SharedRoutines.h"
 #include "format/KeyFilters.h"
+#include "present/CalculationMessages.h"
 #include "present/ListEntries.h"
 #include "present/TableReport.h"
 

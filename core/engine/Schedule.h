@@ -80,13 +80,9 @@ enum class CalculationStage {
 
 enum class CalculationError {
     None,
-    TermLimit,  ///< "Wrong entry, 40 Years limit." titled with the window caption
-    WrongEntry, ///< "Wrong entry, try again" titled "Help"
+    TermLimit,  ///< more years than the term limit allows
+    WrongEntry, ///< any other entry the calculation cannot use
 };
-
-inline constexpr const char* TermLimitMessage = "Wrong entry, 40 Years limit.";
-inline constexpr const char* WrongEntryMessage = "Wrong entry, try again";
-inline constexpr const char* WrongEntryTitle = "Help";
 
 struct ScheduleResult {
     CalculationStage stage = CalculationStage::Started;

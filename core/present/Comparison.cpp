@@ -2,6 +2,7 @@
 
 #include "format/NumberFormat.h"
 #include "format/TextAlign.h"
+#include "present/CalculationMessages.h"
 #include "present/MortgageDefaults.h"
 
 #include <algorithm>

@@ -3,6 +3,7 @@
 #include "format/NumberFormat.h"
 #include "format/TextAlign.h"
 #include "present/BalanceChart.h"
+#include "present/CalculationMessages.h"
 #include "present/ListEntries.h"
 #include "tools/table/CompareTool.h"
 #include "tools/table/JsonText.h"
@@ -69,10 +70,6 @@ std::string exactInteger(int value) {
     return std::to_string(value) + ".0000";
 }
 
-const char* errorMessage(CalculationError error) {
-    return error == CalculationError::TermLimit ? TermLimitMessage : WrongEntryMessage;
-}
-
 // The bars the balance chart draws, as [label, "value"] pairs.
 std::string jsonChart(const ScheduleResult& result, const ScheduleInput& input) {
     const BalanceChartData chart = BuildBalanceChartData(BalanceChartSourceOf(result, input));
@@ -89,7 +86,7 @@ std::string jsonChart(const ScheduleResult& result, const ScheduleInput& input) 
 void writeJson(std::ostream& out, const ScheduleResult& result, const ScheduleInput& input,
                const TablePresentation& shown) {
     if (!result.succeeded()) {
-        out << "{\"error\": " << jsonString(errorMessage(result.error))
+        out << "{\"error\": " << jsonString(CalculationErrorMessage(result.error))
             << ", \"results\": " << jsonResults(shown.cells) << "}\n";
         return;
     }
@@ -169,7 +166,7 @@ void writeText(std::ostream& out, const ScheduleResult& result, const ScheduleIn
         }
     }
     if (!result.succeeded()) {
-        out << "\n" << errorMessage(result.error) << "\n";
+        out << "\n" << CalculationErrorMessage(result.error) << "\n";
         return;
     }
     // Column widths fit the widest cell; figures align right.
@@ -225,7 +222,7 @@ int RunTableTool(const std::vector<std::string>& arguments, std::ostream& out, s
         if (result.succeeded())
             writeCsv(out, result, request.input);
         else
-            err << errorMessage(result.error) << "\n";
+            err << CalculationErrorMessage(result.error) << "\n";
         return result.succeeded() ? 0 : 1;
     }
     if (request.format == OutputFormat::Report)
