@@ -265,14 +265,15 @@ bool TableWindow::valueBoxKey(EntryBox box, QKeyEvent& key) {
     const std::int16_t code = characterCode(key);
     const FilteredKey filtered =
         box == EntryBox::Term ? DigitKeyFilter(code) : DecimalKeyFilter(code);
-    if (filtered.refused) {
-        ui::beep();
-        return true;
-    }
-    // The first key typed after a value was shown replaces it.
+    // The first key typed after a value was shown replaces it, even a key
+    // the filter refuses.
     if (work_.editStarted == 0) {
         boxEdit(box).clear();
         clearResults();
+    }
+    if (filtered.refused) {
+        ui::beep();
+        return true;
     }
     return false;
 }

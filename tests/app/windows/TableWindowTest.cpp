@@ -483,8 +483,9 @@ private slots:
         QCOMPARE(open.grid()->cell(50, 0), QString("  50       5"));
     }
 
-    // Refused keys beep and change nothing; on the lists they also clear
-    // the results.
+    // Refused keys beep and are not typed. The first key after a value was
+    // shown empties the value box even when refused, which clears the
+    // results; on the lists every refused key clears them.
     void refusedKeys_data() {
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("keys");
@@ -492,10 +493,10 @@ private slots:
         QTest::addColumn<bool>("clearsResults");
         QTest::newRow("letter in the principal") << "InPrincipal"
                                                  << "a-"
-                                                 << "   $100,000.00" << false;
+                                                 << "" << true;
         QTest::newRow("point in the term") << "InTerm"
                                            << "."
-                                           << "            25" << false;
+                                           << "" << true;
         QTest::newRow("letter in the compounding list") << "Comperiod"
                                                         << "q"
                                                         << "      Monthly" << true;
