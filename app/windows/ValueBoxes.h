@@ -20,11 +20,13 @@
 // The window keeps its own state (the edit flag, the stored values, what
 // clearing the results does); ValueBoxes is handed where those live.
 
-#include "money/Money.h"
-#include "present/TableEntry.h"
-
+// Qt's headers first: moc, reading a file that includes this one, parses
+// the standard library's concepts (through Money) only after a Qt header.
 #include <QObject>
 #include <QString>
+
+#include "money/Money.h"
+#include "present/TableEntry.h"
 
 #include <array>
 #include <cstdint>
