@@ -5,7 +5,7 @@
 #include "app/windows/QuickHelpBox.h"
 #include "app/windows/ReportPrinting.h"
 #include "app/windows/SharedRoutines.h"
-#include "format/KeyFilters.h"
+#include "app/windows/ValueBoxes.h"
 #include "format/NumberFormat.h"
 #include "format/TextAlign.h"
 #include "present/CalculationMessages.h"
@@ -13,7 +13,6 @@
 #include "present/ListEntries.h"
 #include "present/ModelTexts.h"
 
-#include "ui/Beep.h"
 #include "ui/Fonts.h"
 #include "ui/Form.h"
 #include "ui/Grid.h"
@@ -24,7 +23,6 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -100,10 +98,6 @@ QString qs(std::string_view text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
-bool isEnter(const QKeyEvent& key) {
-    return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
-}
-
 } // namespace
 
 ComparisonWindow::ComparisonWindow(AppState& state, QWidget* parent)
@@ -134,8 +128,17 @@ ComparisonWindow::ComparisonWindow(AppState& state, QWidget* parent)
     // Smaller than the window font, as in the tables windows, so the whole
     // help fits the box with its example values level with the boxes.
     help_->setFont(ui::designFont(QStringLiteral("MS Sans Serif"), 8, false));
-    for (QObject* watched : watchedControls())
-        watched->installEventFilter(this);
+    // The term in years; a key is read as the dialogs' boxes read it.
+    boxes_ = std::make_unique<ValueBoxes>(
+        ValueBoxControls{principal_, rate_, term_, compounding_, frequency_, help_,
+                         form_->get<QPushButton>("Calc1")},
+        ValueBoxWindow{.termUnit = TermUnit::Years,
+                       .editStarted = &editStarted_,
+                       .stored = {&inputs_.principal, &inputs_.ratePercent, &inputs_.termYears},
+                       .clearResults = [this] { clearResults(); },
+                       .currencySymbol = &state_.settings.CurrencySymbol,
+                       .readKey = ui::typedCharacter,
+                       .messageParent = this});
 
     for (QComboBox* list : {rate_, term_, compounding_, frequency_})
         connect(list, &QComboBox::activated, this, [this] { clearResults(); });
@@ -151,11 +154,7 @@ ComparisonWindow::ComparisonWindow(AppState& state, QWidget* parent)
     load();
 }
 
-ComparisonWindow::~ComparisonWindow() {
-    // The boxes outlive this part of the window: no focus event may reach it.
-    for (QObject* watched : watchedControls())
-        watched->removeEventFilter(this);
-}
+ComparisonWindow::~ComparisonWindow() = default;
 
 void ComparisonWindow::load() {
     setUpUpperGrid();
@@ -164,17 +163,17 @@ void ComparisonWindow::load() {
 
     const std::string symbol = state_.settings.CurrencySymbol.toStdString();
     inputs_ = ComparisonStartInput(state_.settings.DefaultCompounding, state_.dayCount.row());
-    showInBox(EntryBox::Principal, "   " + symbol + "100,000.00");
+    boxes_->show(EntryBox::Principal, "   " + symbol + "100,000.00");
     form_->get<ui::Label>("Label1")->setText(" Principal amount of     mortgage.");
     form_->get<ui::Label>("Label3")->setText(" Annual interest           rate(%)");
     form_->get<ui::Label>("Label4")->setText(" Amortization period     in years.");
     // The items first: a list that receives its first item shows it.
     for (const char* item : RateItems)
         rate_->addItem(item);
-    showInBox(EntryBox::Rate, "         10.125%");
+    boxes_->show(EntryBox::Rate, "         10.125%");
     for (const char* item : TermItems)
         term_->addItem(item);
-    showInBox(EntryBox::Term, "            25");
+    boxes_->show(EntryBox::Term, "            25");
 
     for (std::string_view entry : CompoundingEntries)
         compounding_->addItem(qs(entry));
@@ -219,142 +218,6 @@ void ComparisonWindow::emptyUpperGrid() {
     upper_->setText(QString());
     upper_->setFillMode(ui::FillMode::CurrentCell);
     upper_->collapseSelection();
-}
-
-// ---- The value boxes ----
-
-QLineEdit& ComparisonWindow::edit(EntryBox box) const {
-    switch (box) {
-    case EntryBox::Principal:
-        return *principal_;
-    case EntryBox::Rate:
-        return *rate_->lineEdit();
-    case EntryBox::Term:
-        break;
-    }
-    return *term_->lineEdit();
-}
-
-void ComparisonWindow::showInBox(EntryBox box, const std::string& text) {
-    edit(box).setText(qs(text));
-    shownInBox_[static_cast<int>(box)] = text;
-}
-
-std::vector<QObject*> ComparisonWindow::watchedControls() const {
-    // An editable list gets the keys and the focus; it hands the keys on to
-    // its line edit itself.
-    return {principal_, rate_, term_, compounding_, frequency_, help_};
-}
-
-bool ComparisonWindow::eventFilter(QObject* watched, QEvent* event) {
-    auto boxOf = [this](QObject* w) -> std::optional<EntryBox> {
-        if (w == principal_)
-            return EntryBox::Principal;
-        if (w == rate_)
-            return EntryBox::Rate;
-        if (w == term_)
-            return EntryBox::Term;
-        return std::nullopt;
-    };
-    if (event->type() == QEvent::KeyPress) {
-        auto& key = static_cast<QKeyEvent&>(*event);
-        if (std::optional<EntryBox> box = boxOf(watched))
-            return valueBoxKey(*box, key);
-        if (watched == compounding_ || watched == frequency_)
-            return listKey(*static_cast<QComboBox*>(watched), key);
-        if (watched == help_)
-            return helpBoxKey(key);
-    } else if (event->type() == QEvent::FocusOut) {
-        // A list's popup or another application taking the focus is not
-        // leaving the box.
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        const bool leaves = reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
-        if (leaves && (watched == principal_ || watched == rate_ || watched == term_))
-            leaveValueBox(*boxOf(watched));
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-// Returns true when the key is used up here.
-bool ComparisonWindow::valueBoxKey(EntryBox box, QKeyEvent& key) {
-    if (isEnter(key)) {
-        QWidget* next = box == EntryBox::Principal ? static_cast<QWidget*>(rate_)
-                        : box == EntryBox::Rate    ? static_cast<QWidget*>(term_)
-                                                   : static_cast<QWidget*>(compounding_);
-        next->setFocus(Qt::TabFocusReason);
-        return true;
-    }
-    if (key.key() == Qt::Key_Delete) {
-        clearResults();
-        return false;
-    }
-    const std::optional<std::int16_t> code = ui::typedCharacter(key);
-    if (!code)
-        return false;
-    const FilteredKey filtered =
-        box == EntryBox::Term ? DigitKeyFilter(*code) : DecimalKeyFilter(*code);
-    // The first key typed after a value was shown replaces it, even a key
-    // the filter refuses.
-    if (editStarted_ == 0) {
-        edit(box).clear();
-        clearResults();
-    }
-    if (filtered.refused) {
-        ui::beep();
-        return true;
-    }
-    return false;
-}
-
-void ComparisonWindow::leaveValueBox(EntryBox box) {
-    QLineEdit& e = edit(box);
-    if (box == EntryBox::Term && ExceedsTermLimit(e.text().toStdString(), TermUnit::Years)) {
-        ui::MessageBox::show(this, qs(TermLimitText(TermUnit::Years)), HelpTitle);
-        e.setText(QString::number(TermLimit(TermUnit::Years)));
-    }
-    if (editStarted_ == 1) {
-        Money& value = box == EntryBox::Principal ? inputs_.principal
-                       : box == EntryBox::Rate    ? inputs_.ratePercent
-                                                  : inputs_.termYears;
-        // A box that still shows what the program put there keeps its value:
-        // read back, a shown principal would stop at its currency symbol.
-        const TakeOver taken =
-            TakeOverEntry(box, e.text().toStdString(), shownInBox_[static_cast<int>(box)], value,
-                          state_.settings.CurrencySymbol.toStdString(), TermUnit::Years);
-        if (taken.wrongEntry)
-            ui::MessageBox::show(this, WrongEntryMessage, WrongEntryTitle);
-        value = taken.value;
-        showInBox(box, taken.text);
-    }
-    editStarted_ = 0;
-}
-
-bool ComparisonWindow::listKey(QComboBox& list, QKeyEvent& key) {
-    if (isEnter(key)) {
-        QWidget* next = &list == compounding_ ? static_cast<QWidget*>(frequency_)
-                                              : form_->get<QPushButton>("Calc1");
-        next->setFocus(Qt::TabFocusReason);
-        return true;
-    }
-    // The lists take no typing; a typed letter would otherwise pick an entry.
-    if (ui::typedCharacter(key)) {
-        ui::beep();
-        clearResults();
-        return true;
-    }
-    return false;
-}
-
-bool ComparisonWindow::helpBoxKey(QKeyEvent& key) {
-    if (isEnter(key)) {
-        principal_->setFocus(Qt::TabFocusReason);
-        return true;
-    }
-    if (ui::typedCharacter(key)) {
-        ui::beep();
-        return true;
-    }
-    return false;
 }
 
 // ---- Results and help ----

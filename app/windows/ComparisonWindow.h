@@ -11,18 +11,13 @@
 #include "app/windows/PrintHeadingDialog.h"
 #include "engine/Schedule.h"
 #include "present/Comparison.h"
-#include "present/TableEntry.h"
 
 #include <QPointer>
 #include <QWidget>
 
-#include <array>
 #include <memory>
-#include <string>
-#include <vector>
 
 class QComboBox;
-class QKeyEvent;
 class QLineEdit;
 class QTextEdit;
 class QPushButton;
@@ -33,6 +28,8 @@ class Grid;
 } // namespace ui
 
 namespace fernmoor {
+
+class ValueBoxes;
 
 class ComparisonWindow : public QWidget {
     Q_OBJECT
@@ -53,23 +50,13 @@ signals:
     void exited();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void load();
-    std::vector<QObject*> watchedControls() const;
     void setUpUpperGrid();
     void setUpLowerGrid();
     void emptyUpperGrid();
-
-    // The value boxes' editing protocol.
-    bool valueBoxKey(EntryBox box, QKeyEvent& key);
-    void leaveValueBox(EntryBox box);
-    bool listKey(QComboBox& list, QKeyEvent& key);
-    bool helpBoxKey(QKeyEvent& key);
-    QLineEdit& edit(EntryBox box) const;
-    void showInBox(EntryBox box, const std::string& text);
 
     void clearResults();
     void quickHelp();
@@ -87,10 +74,10 @@ private:
     std::unique_ptr<ui::Form> form_;
     ComparisonModel model_;
     ScheduleInput inputs_;
-    int editStarted_ = 0;                   ///< 0: the next typed key first empties the box
-    int helpShown_ = 0;                     ///< 1 while the quick help covers the grids
-    std::array<std::string, 3> shownInBox_; ///< what the program last put in each box
-    PrintHeading printHeading_;             ///< the last printout's heading answer
+    int editStarted_ = 0;               ///< 0: the next typed key first empties the box
+    int helpShown_ = 0;                 ///< 1 while the quick help covers the grids
+    std::unique_ptr<ValueBoxes> boxes_; ///< the value boxes' editing protocol
+    PrintHeading printHeading_;         ///< the last printout's heading answer
     bool exited_ = false;
     QPointer<GraphWindow> graph_;
 

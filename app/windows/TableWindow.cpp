@@ -7,12 +7,11 @@
 #include "app/windows/QuickHelpBox.h"
 #include "app/windows/ReportPrinting.h"
 #include "app/windows/SharedRoutines.h"
-#include "format/KeyFilters.h"
+#include "app/windows/ValueBoxes.h"
 #include "present/CalculationMessages.h"
 #include "present/ListEntries.h"
 #include "present/TableReport.h"
 
-#include "ui/Beep.h"
 #include "ui/Fonts.h"
 #include "ui/Form.h"
 #include "ui/Grid.h"
@@ -53,10 +52,6 @@ QString qs(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-bool isEnter(const QKeyEvent& key) {
-    return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
-}
-
 // A key that types something (a character or Backspace), as opposed to Tab,
 // Escape and the keys that only move.
 bool typesCharacter(const QKeyEvent& key) {
@@ -68,6 +63,13 @@ bool typesCharacter(const QKeyEvent& key) {
 std::int16_t characterCode(const QKeyEvent& key) {
     const char16_t c = key.text().at(0).unicode();
     return c > 0x7fff ? std::int16_t(-1) : static_cast<std::int16_t>(c);
+}
+
+// What a key types as this window's boxes, lists and help box read it.
+std::optional<std::int16_t> typedCode(const QKeyEvent& key) {
+    if (!typesCharacter(key))
+        return std::nullopt;
+    return characterCode(key);
 }
 
 } // namespace
@@ -101,9 +103,17 @@ TableWindow::TableWindow(AppState& state, const TableWindowProfile& profile, QWi
     help_->setFont(ui::designFont(QStringLiteral("MS Sans Serif"), 8, false));
     for (const char* name : ResultCellNames)
         form_->get<ui::Label>(name)->setWordWrap(false);
-    for (QObject* watched :
-         std::initializer_list<QObject*>{principal_, rate_, term_, compounding_, frequency_, help_})
-        watched->installEventFilter(this);
+    // The term in the profile's unit; a key is read by the text it carries.
+    boxes_ = std::make_unique<ValueBoxes>(
+        ValueBoxControls{principal_, rate_, term_, compounding_, frequency_, help_,
+                         form_->get<QPushButton>(profile.calcName)},
+        ValueBoxWindow{.termUnit = profile.termUnit,
+                       .editStarted = &work_.editStarted,
+                       .stored = {&work_.principal, &work_.ratePercent, &work_.termYears},
+                       .clearResults = [this] { clearResults(); },
+                       .currencySymbol = &state_.settings.CurrencySymbol,
+                       .readKey = typedCode,
+                       .messageParent = this});
 
     connect(rate_, &QComboBox::activated, this, [this] { clearResults(); });
     connect(term_, &QComboBox::activated, this, [this] {
@@ -141,7 +151,7 @@ void TableWindow::load() {
     setWindowTitle(profile_.caption);
     const std::string symbol = state_.settings.CurrencySymbol.toStdString();
     work_.principal = profile_.principal;
-    showInBox(EntryBox::Principal, "   " + symbol + profile_.principalText);
+    boxes_->show(EntryBox::Principal, "   " + symbol + profile_.principalText);
     form_->get<ui::Label>("Label1")->setText(profile_.principalCaption);
     form_->get<ui::Label>("Label2")->setText(" Annual interest           rate(%)");
     form_->get<ui::Label>("Label3")->setText(profile_.termCaption);
@@ -149,11 +159,11 @@ void TableWindow::load() {
     work_.ratePercent = Money::fromUnits(101250);
     for (const char* item : RateItems)
         rate_->addItem(item);
-    showInBox(EntryBox::Rate, "         10.125%");
+    boxes_->show(EntryBox::Rate, "         10.125%");
     work_.termYears = profile_.termYears;
     for (const char* item : profile_.termItems)
         term_->addItem(item);
-    showInBox(EntryBox::Term, profile_.termText);
+    boxes_->show(EntryBox::Term, profile_.termText);
     fillLists();
     work_.editStarted = 0;
 }
@@ -185,145 +195,6 @@ void TableWindow::setUpGrid() {
     for (int c = 1; c < 6; ++c)
         grid_->setCell(0, c, ColumnHeaders[c - 1]);
     grid_->collapseSelection();
-}
-
-// ---- The value boxes ----
-
-QLineEdit& TableWindow::boxEdit(EntryBox box) const {
-    switch (box) {
-    case EntryBox::Principal:
-        return *principal_;
-    case EntryBox::Rate:
-        return *rate_->lineEdit();
-    case EntryBox::Term:
-        break;
-    }
-    return *term_->lineEdit();
-}
-
-Money& TableWindow::stored(EntryBox box) {
-    switch (box) {
-    case EntryBox::Principal:
-        return work_.principal;
-    case EntryBox::Rate:
-        return work_.ratePercent;
-    case EntryBox::Term:
-        break;
-    }
-    return work_.termYears;
-}
-
-void TableWindow::showInBox(EntryBox box, const std::string& text) {
-    boxEdit(box).setText(qs(text));
-    shownInBox_[static_cast<int>(box)] = text;
-}
-
-bool TableWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
-        auto& key = static_cast<QKeyEvent&>(*event);
-        if (watched == principal_)
-            return valueBoxKey(EntryBox::Principal, key);
-        if (watched == rate_)
-            return valueBoxKey(EntryBox::Rate, key);
-        if (watched == term_)
-            return valueBoxKey(EntryBox::Term, key);
-        if (watched == compounding_ || watched == frequency_)
-            return listKey(*static_cast<QComboBox*>(watched), key);
-        if (watched == help_)
-            return helpBoxKey(key);
-    } else if (event->type() == QEvent::FocusOut) {
-        // A list's popup or another application taking the focus is not
-        // leaving the box.
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
-            if (watched == principal_)
-                leaveValueBox(EntryBox::Principal);
-            else if (watched == rate_)
-                leaveValueBox(EntryBox::Rate);
-            else if (watched == term_)
-                leaveValueBox(EntryBox::Term);
-        }
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-// Returns true when the key is used up here.
-bool TableWindow::valueBoxKey(EntryBox box, QKeyEvent& key) {
-    if (isEnter(key)) {
-        QWidget* next = box == EntryBox::Principal ? static_cast<QWidget*>(rate_)
-                        : box == EntryBox::Rate    ? static_cast<QWidget*>(term_)
-                                                   : static_cast<QWidget*>(compounding_);
-        next->setFocus(Qt::TabFocusReason);
-        return true;
-    }
-    if (key.key() == Qt::Key_Delete) {
-        clearResults();
-        return false;
-    }
-    if (!typesCharacter(key))
-        return false;
-    const std::int16_t code = characterCode(key);
-    const FilteredKey filtered =
-        box == EntryBox::Term ? DigitKeyFilter(code) : DecimalKeyFilter(code);
-    // The first key typed after a value was shown replaces it, even a key
-    // the filter refuses.
-    if (work_.editStarted == 0) {
-        boxEdit(box).clear();
-        clearResults();
-    }
-    if (filtered.refused) {
-        ui::beep();
-        return true;
-    }
-    return false;
-}
-
-void TableWindow::leaveValueBox(EntryBox box) {
-    QLineEdit& edit = boxEdit(box);
-    const TermUnit unit = profile_.termUnit;
-    if (box == EntryBox::Term && ExceedsTermLimit(edit.text().toStdString(), unit)) {
-        ui::MessageBox::show(this, qs(TermLimitText(unit)), "Help");
-        edit.setText(QString::number(TermLimit(unit)));
-    }
-    if (work_.editStarted == 1) {
-        const int i = static_cast<int>(box);
-        const TakeOver taken =
-            TakeOverEntry(box, edit.text().toStdString(), shownInBox_[i], stored(box),
-                          state_.settings.CurrencySymbol.toStdString(), unit);
-        if (taken.wrongEntry)
-            ui::MessageBox::show(this, WrongEntryMessage, WrongEntryTitle);
-        stored(box) = taken.value;
-        showInBox(box, taken.text);
-    }
-    work_.editStarted = 0;
-}
-
-bool TableWindow::listKey(QComboBox& list, QKeyEvent& key) {
-    if (isEnter(key)) {
-        QWidget* next = &list == compounding_ ? static_cast<QWidget*>(frequency_)
-                                              : form_->get<QPushButton>(profile_.calcName);
-        next->setFocus(Qt::TabFocusReason);
-        return true;
-    }
-    // The lists take no typing; a typed letter would otherwise pick an entry.
-    if (typesCharacter(key)) {
-        ui::beep();
-        clearResults();
-        return true;
-    }
-    return false;
-}
-
-bool TableWindow::helpBoxKey(QKeyEvent& key) {
-    if (isEnter(key)) {
-        principal_->setFocus(Qt::TabFocusReason);
-        return true;
-    }
-    if (typesCharacter(key)) {
-        ui::beep();
-        return true;
-    }
-    return false;
 }
 
 // ---- Results, help and options ----

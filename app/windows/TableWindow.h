@@ -19,12 +19,10 @@
 #include <QPointer>
 #include <QWidget>
 
-#include <array>
 #include <memory>
 #include <string>
 
 class QComboBox;
-class QKeyEvent;
 class QLineEdit;
 class QPushButton;
 class QTextEdit;
@@ -36,6 +34,8 @@ class Label;
 } // namespace ui
 
 namespace fernmoor {
+
+class ValueBoxes;
 
 /// What the window works with between its events.
 struct TableWork {
@@ -81,22 +81,12 @@ signals:
     void exited();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void load();
     void setUpGrid();
     void fillLists();
-
-    // The value boxes' editing protocol.
-    bool valueBoxKey(EntryBox box, QKeyEvent& key);
-    void leaveValueBox(EntryBox box);
-    bool listKey(QComboBox& list, QKeyEvent& key);
-    bool helpBoxKey(QKeyEvent& key);
-    QLineEdit& boxEdit(EntryBox box) const;
-    Money& stored(EntryBox box);
-    void showInBox(EntryBox box, const std::string& text);
 
     void clearResults();
     void emptyGridData();
@@ -126,9 +116,9 @@ private:
     const TableWindowProfile& profile_;
     std::unique_ptr<ui::Form> form_;
     TableWork work_;
+    std::unique_ptr<ValueBoxes> boxes_; ///< the value boxes' editing protocol
     std::string helpText_;
-    std::array<std::string, 3> shownInBox_; ///< what the program last put in each box
-    PrintHeading printHeading_;             ///< the answer of the last printout's heading dialog
+    PrintHeading printHeading_; ///< the answer of the last printout's heading dialog
     bool exited_ = false;
     QPointer<GraphWindow> graph_;
 

@@ -1,0 +1,165 @@
+#include "app/windows/ValueBoxes.h"
+
+#include "format/KeyFilters.h"
+#include "present/CalculationMessages.h"
+
+#include "ui/Beep.h"
+#include "ui/MessageBox.h"
+
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTextEdit>
+
+#include <initializer_list>
+
+namespace fernmoor {
+
+namespace {
+
+constexpr const char* TermLimitTitle = "Help";
+
+bool isEnter(const QKeyEvent& key) {
+    return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+}
+
+} // namespace
+
+ValueBoxes::ValueBoxes(const ValueBoxControls& controls, ValueBoxWindow window)
+    : controls_(controls), window_(std::move(window)) {
+    // An editable list gets the keys and the focus; it hands the keys on to
+    // its line edit itself.
+    for (QObject* watched : std::initializer_list<QObject*>{controls_.principal, controls_.rate,
+                                                            controls_.term, controls_.compounding,
+                                                            controls_.frequency, controls_.help})
+        watched->installEventFilter(this);
+}
+
+void ValueBoxes::show(EntryBox box, const std::string& text) {
+    edit(box).setText(QString::fromStdString(text));
+    shown_[index(box)] = text;
+}
+
+QLineEdit& ValueBoxes::edit(EntryBox box) const {
+    switch (box) {
+    case EntryBox::Principal:
+        return *controls_.principal;
+    case EntryBox::Rate:
+        return *controls_.rate->lineEdit();
+    case EntryBox::Term:
+        break;
+    }
+    return *controls_.term->lineEdit();
+}
+
+std::optional<EntryBox> ValueBoxes::boxOf(const QObject* watched) const {
+    if (watched == controls_.principal)
+        return EntryBox::Principal;
+    if (watched == controls_.rate)
+        return EntryBox::Rate;
+    if (watched == controls_.term)
+        return EntryBox::Term;
+    return std::nullopt;
+}
+
+bool ValueBoxes::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        auto& key = static_cast<QKeyEvent&>(*event);
+        if (std::optional<EntryBox> box = boxOf(watched))
+            return valueBoxKey(*box, key);
+        if (watched == controls_.compounding || watched == controls_.frequency)
+            return listKey(*static_cast<QComboBox*>(watched), key);
+        if (watched == controls_.help)
+            return helpBoxKey(key);
+    } else if (event->type() == QEvent::FocusOut) {
+        // A list's popup or another application taking the focus is not
+        // leaving the box.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        const bool leaves = reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
+        if (std::optional<EntryBox> box = boxOf(watched); box && leaves)
+            leave(*box);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+// Returns true when the key is used up here.
+bool ValueBoxes::valueBoxKey(EntryBox box, QKeyEvent& key) {
+    if (isEnter(key)) {
+        QWidget* next = box == EntryBox::Principal ? static_cast<QWidget*>(controls_.rate)
+                        : box == EntryBox::Rate    ? static_cast<QWidget*>(controls_.term)
+                                                   : static_cast<QWidget*>(controls_.compounding);
+        next->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+    if (key.key() == Qt::Key_Delete) {
+        window_.clearResults();
+        return false;
+    }
+    const std::optional<std::int16_t> code = window_.readKey(key);
+    if (!code)
+        return false;
+    const FilteredKey filtered =
+        box == EntryBox::Term ? DigitKeyFilter(*code) : DecimalKeyFilter(*code);
+    // The first key typed after a value was shown replaces it, even a key
+    // the filter refuses.
+    if (*window_.editStarted == 0) {
+        edit(box).clear();
+        window_.clearResults();
+    }
+    if (filtered.refused) {
+        ui::beep();
+        return true;
+    }
+    return false;
+}
+
+void ValueBoxes::leave(EntryBox box) {
+    QLineEdit& e = edit(box);
+    const TermUnit unit = window_.termUnit;
+    if (box == EntryBox::Term && ExceedsTermLimit(e.text().toStdString(), unit)) {
+        ui::MessageBox::show(window_.messageParent, QString::fromStdString(TermLimitText(unit)),
+                             TermLimitTitle);
+        e.setText(QString::number(TermLimit(unit)));
+    }
+    if (*window_.editStarted == 1) {
+        Money& value = *window_.stored[index(box)];
+        const TakeOver taken = TakeOverEntry(box, e.text().toStdString(), shown_[index(box)], value,
+                                             window_.currencySymbol->toStdString(), unit);
+        if (taken.wrongEntry)
+            ui::MessageBox::show(window_.messageParent, WrongEntryMessage, WrongEntryTitle);
+        value = taken.value;
+        show(box, taken.text);
+    }
+    *window_.editStarted = 0;
+}
+
+bool ValueBoxes::listKey(const QComboBox& list, QKeyEvent& key) {
+    if (isEnter(key)) {
+        QWidget* next = &list == controls_.compounding ? static_cast<QWidget*>(controls_.frequency)
+                                                       : controls_.calculate;
+        next->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+    // The lists take no typing; a typed letter would otherwise pick an entry.
+    if (window_.readKey(key)) {
+        ui::beep();
+        window_.clearResults();
+        return true;
+    }
+    return false;
+}
+
+bool ValueBoxes::helpBoxKey(QKeyEvent& key) {
+    if (isEnter(key)) {
+        controls_.principal->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+    if (window_.readKey(key)) {
+        ui::beep();
+        return true;
+    }
+    return false;
+}
+
+} // namespace fernmoor
