@@ -18,6 +18,7 @@
 #include "ui/Label.h"
 #include "ui/MessageBox.h"
 #include "ui/TextPrinter.h"
+#include "ui/TypedKey.h"
 #include "ui/WaitCursor.h"
 
 #include <QCloseEvent>
@@ -52,26 +53,6 @@ QString qs(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-// A key that types something (a character or Backspace), as opposed to Tab,
-// Escape and the keys that only move.
-bool typesCharacter(const QKeyEvent& key) {
-    if (key.text().isEmpty())
-        return false;
-    return key.key() != Qt::Key_Tab && key.key() != Qt::Key_Backtab && key.key() != Qt::Key_Escape;
-}
-
-std::int16_t characterCode(const QKeyEvent& key) {
-    const char16_t c = key.text().at(0).unicode();
-    return c > 0x7fff ? std::int16_t(-1) : static_cast<std::int16_t>(c);
-}
-
-// What a key types as this window's boxes, lists and help box read it.
-std::optional<std::int16_t> typedCode(const QKeyEvent& key) {
-    if (!typesCharacter(key))
-        return std::nullopt;
-    return characterCode(key);
-}
-
 } // namespace
 
 TableWindow::TableWindow(AppState& state, const TableWindowProfile& profile, QWidget* parent)
@@ -91,10 +72,13 @@ TableWindow::TableWindow(AppState& state, const TableWindowProfile& profile, QWi
     graphButton_ = form_->get<QPushButton>("Graphs");
     dateButton_ = form_->get<QPushButton>("DateNumber");
 
-    // Typed values only: no pasting through a menu, no completion from the list.
-    principal_->setContextMenuPolicy(Qt::NoContextMenu);
-    for (QComboBox* box : {rate_, term_})
+    // Typed values only: no pasting through a menu, a drop or the middle
+    // button, no completion from the list.
+    ui::acceptTypedKeysOnly(*principal_);
+    for (QComboBox* box : {rate_, term_}) {
         box->setCompleter(nullptr);
+        ui::acceptTypedKeysOnly(*box->lineEdit());
+    }
     help_->setReadOnly(true);
     help_->setTabChangesFocus(true);
     help_->setContextMenuPolicy(Qt::NoContextMenu);
@@ -103,7 +87,7 @@ TableWindow::TableWindow(AppState& state, const TableWindowProfile& profile, QWi
     help_->setFont(ui::designFont(QStringLiteral("MS Sans Serif"), 8, false));
     for (const char* name : ResultCellNames)
         form_->get<ui::Label>(name)->setWordWrap(false);
-    // The term in the profile's unit; a key is read by the text it carries.
+    // The term in the profile's unit.
     boxes_ = std::make_unique<ValueBoxes>(
         ValueBoxControls{principal_, rate_, term_, compounding_, frequency_, help_,
                          form_->get<QPushButton>(profile.calcName)},
@@ -112,7 +96,7 @@ TableWindow::TableWindow(AppState& state, const TableWindowProfile& profile, QWi
                        .stored = {&work_.principal, &work_.ratePercent, &work_.termYears},
                        .clearResults = [this] { clearResults(); },
                        .currencySymbol = &state_.settings.CurrencySymbol,
-                       .readKey = typedCode,
+                       .readKey = ui::typedCharacter,
                        .messageParent = this});
 
     connect(rate_, &QComboBox::activated, this, [this] { clearResults(); });
