@@ -107,18 +107,16 @@ std::string formatDecimalText(std::string_view text, const DisplayPattern& p) {
     return layout(d, p);
 }
 
-// 10^0 .. 10^19: every power of ten a 64-bit count can reach.
-constexpr auto PowersOfTen = [] {
-    std::array<std::uint64_t, 20> powers{};
-    std::uint64_t power = 1;
-    for (auto& p : powers) {
-        p = power;
-        power *= 10;
+// "00" .. "99" and "000" .. "999": the digits of a pair or a group at once.
+constexpr auto TwoDigits = [] {
+    std::array<char, 200> digits{};
+    for (int i = 0; i < 100; ++i) {
+        digits[2 * i] = static_cast<char>('0' + i / 10);
+        digits[2 * i + 1] = static_cast<char>('0' + i % 10);
     }
-    return powers;
+    return digits;
 }();
 
-// "000" .. "999", three characters each.
 constexpr auto ThreeDigits = [] {
     std::array<char, 3000> digits{};
     for (int i = 0; i < 1000; ++i) {
@@ -143,16 +141,20 @@ std::string exactText(std::int64_t value, int decimals) {
     return value < 0 ? "-" + digits : digits;
 }
 
+// Room for the text of any count with a pattern of at most MaxScaledPlaces
+// "0" and fraction places: 20 digits or the "0" places, their commas, the
+// fraction, point and sign, and the three characters a short leading group
+// writes in front of itself.
+constexpr int MaxScaledPlaces = 48;
+constexpr int ScaledRoom = 128;
+
 // A whole count of 10^-decimals units (decimals 0..4) rounded to the
-// pattern's places, half away from zero, and written from the right into
-// `out`: no temporaries on the way.
-void formatScaled(std::string& out, std::int64_t value, int decimals, const DisplayPattern& p) {
+// pattern's places, half away from zero, and written from the right so that
+// it ends at `end`; returns where the text starts. Digits go in pairs and
+// groups of three from tables, with no test per digit. The pattern has at
+// most MaxScaledPlaces places ("0" places and fraction places together).
+char* writeScaled(char* end, std::int64_t value, int decimals, const DisplayPattern& p) {
     const int places = p.maxFractionDigits;
-    constexpr int Room = 96;
-    if (places + p.minIntegerDigits > Room / 2) { // an unusually long pattern
-        out = formatDecimalText(exactText(value, decimals), p);
-        return;
-    }
     // Constant divisors, so that no division instruction is needed.
     switch (places < decimals ? decimals - places : 0) {
     case 1:
@@ -172,8 +174,7 @@ void formatScaled(std::string& out, std::int64_t value, int decimals, const Disp
     const std::uint64_t magnitude =
         value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
 
-    // The value's decimals, then zeros, make the fraction's places; its
-    // trailing zeros go down to the pattern's minimum.
+    // The value's decimals, then zeros, make the fraction's places.
     std::uint64_t whole = magnitude;
     std::uint32_t fraction = 0;
     switch (decimals) {
@@ -194,47 +195,70 @@ void formatScaled(std::string& out, std::int64_t value, int decimals, const Disp
         whole = magnitude / 10000;
         break;
     }
-    int shownFraction = places;
-    int fractionDigits = decimals; // the value's fraction digits left after trimming
-    while (shownFraction > p.minFractionDigits) {
-        if (shownFraction > decimals) {
-            --shownFraction; // a zero beyond the value's decimals
-        } else if (fraction % 10 == 0) {
-            fraction /= 10;
-            --fractionDigits;
-            --shownFraction;
-        } else {
-            break;
-        }
-    }
-    int integerDigits = 0;
-    while (integerDigits < 20 && whole >= PowersOfTen[integerDigits])
-        ++integerDigits;
-    const int shownInteger = std::max(integerDigits, p.minIntegerDigits);
-    const int commas = p.grouping && shownInteger > 0 ? (shownInteger - 1) / 3 : 0;
-    const bool sign = value < 0 && magnitude != 0;
-    const bool point = p.hasPoint && shownFraction > 0;
 
-    // Written straight into the result, from the right, three digits at a time.
-    out.resize(static_cast<std::size_t>(sign + shownInteger + commas + point + shownFraction));
-    char* o = out.data() + out.size();
-    if (point) {
-        for (int i = shownFraction; i > fractionDigits; --i)
-            *--o = '0';
-        for (int i = 0; i < fractionDigits; ++i, fraction /= 10)
-            *--o = static_cast<char>('0' + fraction % 10);
-        *--o = '.';
+    char* o = end;
+    if (p.hasPoint && places > 0) {
+        // Trailing zeros go down to the pattern's minimum: first the places
+        // beyond the value's decimals, then the value's own zero digits.
+        int zeros = places - decimals;
+        int digits = decimals;
+        if (p.minFractionDigits < places) {
+            zeros = std::max(p.minFractionDigits - decimals, 0);
+            while (digits > p.minFractionDigits && fraction % 10 == 0) {
+                fraction /= 10;
+                --digits;
+            }
+        }
+        o -= zeros;
+        std::memset(o, '0', static_cast<std::size_t>(zeros));
+        // All four places of the fraction, of which the last `digits` count.
+        std::memcpy(o - 2, &TwoDigits[fraction % 100 * 2], 2);
+        std::memcpy(o - 4, &TwoDigits[fraction / 100 % 100 * 2], 2);
+        o -= digits;
+        if (zeros + digits > 0)
+            *--o = '.';
     }
-    for (int left = shownInteger; left > 0;) {
-        const char* group = &ThreeDigits[whole % 1000 * 3];
+
+    // Full groups of three while more digits, or more "0" places, follow;
+    // each group but the leading one has a comma in front when grouping.
+    int needed = p.minIntegerDigits;
+    while (whole >= 1000 || needed > 3) {
+        o -= 3;
+        std::memcpy(o, &ThreeDigits[whole % 1000 * 3], 3);
         whole /= 1000;
-        for (int i = 2; i >= 0 && left > 0; --i, --left)
-            *--o = group[i];
-        if (left > 0 && commas)
+        needed -= 3;
+        if (p.grouping)
             *--o = ',';
     }
-    if (sign)
+    // The leading group: its significant digits, at least the "0" places left.
+    const int significant = (whole >= 100) + (whole >= 10) + (whole >= 1);
+    std::memcpy(o - 3, &ThreeDigits[whole * 3], 3);
+    o -= std::max(significant, needed);
+
+    if (value < 0 && magnitude != 0)
         *--o = '-';
+    return o;
+}
+
+// Formats a count of 10^-decimals units and hands the text to `sink`.
+template <class Sink>
+void formatScaled(std::int64_t value, int decimals, const DisplayPattern& p, Sink&& sink) {
+    if (p.maxFractionDigits + p.minIntegerDigits > MaxScaledPlaces) { // an unusually long pattern
+        sink(std::string_view(formatDecimalText(exactText(value, decimals), p)));
+        return;
+    }
+    char buffer[ScaledRoom];
+    char* end = buffer + ScaledRoom;
+    const char* start = writeScaled(end, value, decimals, p);
+    sink(std::string_view(start, static_cast<std::size_t>(end - start)));
+}
+
+// Appends `text` right-aligned in `width` characters, never cut.
+void appendFigure(std::string& out, std::string_view text, int width) {
+    const int length = static_cast<int>(text.size()); // digits, commas, point, sign
+    if (length < width)
+        out.append(static_cast<std::size_t>(width - length), ' ');
+    out.append(text);
 }
 
 } // namespace
@@ -248,12 +272,17 @@ std::string FormatNumber(double value, const DisplayPattern& pattern) {
 
 std::string FormatNumber(Money value, const DisplayPattern& pattern) {
     std::string out;
-    formatScaled(out, value.units(), 4, pattern);
+    formatScaled(value.units(), 4, pattern, [&](std::string_view text) { out = text; });
     return out;
 }
 
 void FormatNumberInto(std::string& out, Money value, const DisplayPattern& pattern) {
-    formatScaled(out, value.units(), 4, pattern);
+    formatScaled(value.units(), 4, pattern, [&](std::string_view text) { out = text; });
+}
+
+void AppendNumber(std::string& out, Money value, const DisplayPattern& pattern, int width) {
+    formatScaled(value.units(), 4, pattern,
+                 [&](std::string_view text) { appendFigure(out, text, width); });
 }
 
 std::string FormatNumber(double value, std::string_view pattern) {
@@ -266,8 +295,16 @@ std::string FormatNumber(Money value, std::string_view pattern) {
 
 std::string FormatInteger(std::int64_t value, const DisplayPattern& pattern) {
     std::string out;
-    formatScaled(out, value, 0, pattern);
+    formatScaled(value, 0, pattern, [&](std::string_view text) { out = text; });
     return out;
+}
+
+void AppendInteger(std::string& out, std::int64_t value, const DisplayPattern& pattern, int width) {
+    formatScaled(value, 0, pattern, [&](std::string_view text) { appendFigure(out, text, width); });
+}
+
+std::string FormatDecimalText(std::string_view text, const DisplayPattern& pattern) {
+    return formatDecimalText(text, pattern);
 }
 
 std::string PlainNumberText(double value) {

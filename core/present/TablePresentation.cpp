@@ -23,11 +23,11 @@ void fillTableLine(GridLine& line, const ScheduleRow& row, const ScheduleInput& 
                    const PresentationOptions& options) {
     if (input.showDates) {
         line[0] = options.dateText ? options.dateText(row.day) : IsoDateText(row.day);
-    } else if (input.tableKind == TableKind::Yearly) {
-        line[0] = RightAlignFigure(FormatInteger(row.number, NumberPattern), 4);
     } else {
-        line[0] = RightAlignFigure(FormatInteger(row.number, NumberPattern), 4);
-        line[0] += RightAlignFigure(FormatInteger(row.termYear, YearPattern), 8);
+        line[0].clear();
+        AppendInteger(line[0], row.number, NumberPattern, 4);
+        if (input.tableKind != TableKind::Yearly)
+            AppendInteger(line[0], row.termYear, YearPattern, 8);
     }
     FormatNumberInto(line[1], row.interest, AmountPattern);
     FormatNumberInto(line[2], row.principal, AmountPattern);
