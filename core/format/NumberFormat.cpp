@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -127,138 +128,189 @@ constexpr auto ThreeDigits = [] {
     return digits;
 }();
 
-// The exact decimal text of a count of 10^-decimals units ("-12.3400").
-std::string exactText(std::int64_t value, int decimals) {
-    const std::uint64_t magnitude =
-        value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
-    std::string digits = std::to_string(magnitude);
-    const auto places = static_cast<std::size_t>(decimals);
-    if (places > 0) {
-        if (digits.size() <= places)
-            digits.insert(0, places + 1 - digits.size(), '0');
-        digits.insert(digits.size() - places, 1, '.');
+// 10^0 .. 10^19: every power of ten a 64-bit count can reach.
+constexpr auto PowersOfTen = [] {
+    std::array<std::uint64_t, 20> powers{};
+    std::uint64_t power = 1;
+    for (auto& p : powers) {
+        p = power;
+        power *= 10;
     }
-    return value < 0 ? "-" + digits : digits;
+    return powers;
+}();
+
+// Number of decimal digits of `value`, none for 0: the bit width gives
+// the count or one less (1233 / 4096 is just above log10(2)), and one
+// comparison with a power of ten decides.
+int digitCount(std::uint64_t value) {
+    const int bits = 64 - std::countl_zero(value | 1);
+    const int guess = bits * 1233 >> 12;
+    return guess + (value >= PowersOfTen[guess] ? 1 : 0);
 }
 
-// Room for the text of any count with a pattern of at most MaxScaledPlaces
-// "0" and fraction places: 20 digits or the "0" places, their commas, the
-// fraction, point and sign, and the three characters a short leading group
-// writes in front of itself.
-constexpr int MaxScaledPlaces = 48;
-constexpr int ScaledRoom = 128;
+// A figure taken apart before any character is written, so that its length
+// is known and it is written straight into its final place.
+struct FigureParts {
+    bool negative = false;
+    std::uint64_t whole = 0;    // the integer part
+    std::uint32_t fraction = 0; // the value's decimals that are shown
+    int fractionDigits = 0;     // how many of them
+    int zeros = 0;              // "0" places after them
+    bool point = false;
+    int integerDigits = 0; // digits before the point, "0" places included
+    bool grouping = false; // a comma before every group of three but the first
 
-// A whole count of 10^-decimals units (decimals 0..4) rounded to the
-// pattern's places, half away from zero, and written from the right so that
-// it ends at `end`; returns where the text starts. Digits go in pairs and
-// groups of three from tables, with no test per digit. The pattern has at
-// most MaxScaledPlaces places ("0" places and fraction places together).
-char* writeScaled(char* end, std::int64_t value, int decimals, const DisplayPattern& p) {
-    const int places = p.maxFractionDigits;
-    // Constant divisors, so that no division instruction is needed.
-    switch (places < decimals ? decimals - places : 0) {
-    case 1:
-        value = DivideRoundHalfAway(value, 10);
-        break;
-    case 2:
-        value = DivideRoundHalfAway(value, 100);
-        break;
-    case 3:
-        value = DivideRoundHalfAway(value, 1000);
-        break;
-    case 4:
-        value = DivideRoundHalfAway(value, 10000);
-        break;
+    int size() const {
+        const int commas = grouping && integerDigits > 0 ? (integerDigits - 1) / 3 : 0;
+        return negative + integerDigits + commas + point + fractionDigits + zeros;
     }
-    decimals = std::min(decimals, places);
+};
+
+// A count of 10^-Decimals units (Decimals 0 or 4: whole numbers and money)
+// rounded to the pattern's places, half away from zero, and laid out as the
+// pattern says.
+template <int Decimals>
+[[gnu::always_inline]] inline FigureParts figureParts(std::int64_t value, const DisplayPattern& p) {
+    static_assert(Decimals == 0 || Decimals == 4);
+    FigureParts f;
+    const int places = p.maxFractionDigits;
     const std::uint64_t magnitude =
         value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+    f.whole = magnitude;
+    int decimals = 0; // the value's decimals left after rounding
+    if constexpr (Decimals == 4) {
+        // Adding half of the last shown place rounds the magnitude half up,
+        // which is half away from zero for the value; the whole part and
+        // the shown decimals then come from one division each, by constants.
+        static constexpr std::uint32_t Half[] = {5000, 500, 50, 5, 0};
+        decimals = std::min(places, 4);
+        const std::uint64_t rounded = magnitude + Half[decimals];
+        f.whole = rounded / 10000;
+        const auto rest = static_cast<std::uint32_t>(rounded - f.whole * 10000);
+        switch (decimals) {
+        case 1:
+            f.fraction = rest / 1000;
+            break;
+        case 2:
+            f.fraction = rest / 100;
+            break;
+        case 3:
+            f.fraction = rest / 10;
+            break;
+        case 4:
+            f.fraction = rest;
+            break;
+        }
+    }
+    f.negative = value < 0 && (f.whole != 0 || f.fraction != 0);
 
-    // The value's decimals, then zeros, make the fraction's places.
-    std::uint64_t whole = magnitude;
-    std::uint32_t fraction = 0;
-    switch (decimals) {
-    case 1:
-        fraction = static_cast<std::uint32_t>(magnitude % 10);
-        whole = magnitude / 10;
-        break;
-    case 2:
-        fraction = static_cast<std::uint32_t>(magnitude % 100);
-        whole = magnitude / 100;
+    // Trailing zeros go down to the pattern's minimum: first the places
+    // beyond the value's decimals, then the value's own zero digits.
+    f.zeros = places - decimals;
+    f.fractionDigits = decimals;
+    if (p.minFractionDigits < places) {
+        f.zeros = std::max(p.minFractionDigits - decimals, 0);
+        while (f.fractionDigits > p.minFractionDigits && f.fraction % 10 == 0) {
+            f.fraction /= 10;
+            --f.fractionDigits;
+        }
+    }
+    f.point = f.zeros + f.fractionDigits > 0;
+    f.integerDigits = std::max(digitCount(f.whole), p.minIntegerDigits);
+    f.grouping = p.grouping;
+    return f;
+}
+
+// Writes the figure's f.size() characters from `begin`, from the right:
+// the fraction and groups of three by table, so no digit needs a test of
+// its own, and nothing outside the figure's own characters is touched.
+[[gnu::always_inline]] inline void writeFigure(char* begin, const FigureParts& f) {
+    char* o = begin + f.size();
+    if (f.zeros > 0) {
+        o -= f.zeros;
+        std::memset(o, '0', static_cast<std::size_t>(f.zeros));
+    }
+    const std::uint32_t fraction = f.fraction;
+    switch (f.fractionDigits) {
+    case 4:
+        std::memcpy(o - 4, &TwoDigits[fraction / 100 * 2], 2);
+        std::memcpy(o - 2, &TwoDigits[fraction % 100 * 2], 2);
         break;
     case 3:
-        fraction = static_cast<std::uint32_t>(magnitude % 1000);
-        whole = magnitude / 1000;
-        break;
-    case 4:
-        fraction = static_cast<std::uint32_t>(magnitude % 10000);
-        whole = magnitude / 10000;
-        break;
-    }
-
-    char* o = end;
-    if (p.hasPoint && places > 0) {
-        // Trailing zeros go down to the pattern's minimum: first the places
-        // beyond the value's decimals, then the value's own zero digits.
-        int zeros = places - decimals;
-        int digits = decimals;
-        if (p.minFractionDigits < places) {
-            zeros = std::max(p.minFractionDigits - decimals, 0);
-            while (digits > p.minFractionDigits && fraction % 10 == 0) {
-                fraction /= 10;
-                --digits;
-            }
-        }
-        o -= zeros;
-        std::memset(o, '0', static_cast<std::size_t>(zeros));
-        // All four places of the fraction, of which the last `digits` count.
+        o[-3] = static_cast<char>('0' + fraction / 100);
         std::memcpy(o - 2, &TwoDigits[fraction % 100 * 2], 2);
-        std::memcpy(o - 4, &TwoDigits[fraction / 100 % 100 * 2], 2);
-        o -= digits;
-        if (zeros + digits > 0)
-            *--o = '.';
+        break;
+    case 2:
+        std::memcpy(o - 2, &TwoDigits[fraction * 2], 2);
+        break;
+    case 1:
+        o[-1] = static_cast<char>('0' + fraction);
+        break;
     }
+    o -= f.fractionDigits;
+    if (f.point)
+        *--o = '.';
 
-    // Full groups of three while more digits, or more "0" places, follow;
-    // each group but the leading one has a comma in front when grouping.
-    int needed = p.minIntegerDigits;
-    while (whole >= 1000 || needed > 3) {
+    // Full groups while more than three digits are left, then the leading
+    // group's one to three digits.
+    std::uint64_t whole = f.whole;
+    int left = f.integerDigits;
+    while (left > 3) {
         o -= 3;
         std::memcpy(o, &ThreeDigits[whole % 1000 * 3], 3);
         whole /= 1000;
-        needed -= 3;
-        if (p.grouping)
+        left -= 3;
+        if (f.grouping)
             *--o = ',';
     }
-    // The leading group: its significant digits, at least the "0" places left.
-    const int significant = (whole >= 100) + (whole >= 10) + (whole >= 1);
-    std::memcpy(o - 3, &ThreeDigits[whole * 3], 3);
-    o -= std::max(significant, needed);
-
-    if (value < 0 && magnitude != 0)
-        *--o = '-';
-    return o;
-}
-
-// Formats a count of 10^-decimals units and hands the text to `sink`.
-template <class Sink>
-void formatScaled(std::int64_t value, int decimals, const DisplayPattern& p, Sink&& sink) {
-    if (p.maxFractionDigits + p.minIntegerDigits > MaxScaledPlaces) { // an unusually long pattern
-        sink(std::string_view(formatDecimalText(exactText(value, decimals), p)));
-        return;
+    const char* group = &ThreeDigits[whole * 3];
+    switch (left) {
+    case 3:
+        o[-3] = group[0];
+        [[fallthrough]];
+    case 2:
+        o[-2] = group[1];
+        [[fallthrough]];
+    case 1:
+        o[-1] = group[2];
+        break;
     }
-    char buffer[ScaledRoom];
-    char* end = buffer + ScaledRoom;
-    const char* start = writeScaled(end, value, decimals, p);
-    sink(std::string_view(start, static_cast<std::size_t>(end - start)));
+    o -= left;
+    if (f.negative)
+        o[-1] = '-';
 }
 
-// Appends `text` right-aligned in `width` characters, never cut.
-void appendFigure(std::string& out, std::string_view text, int width) {
-    const int length = static_cast<int>(text.size()); // digits, commas, point, sign
-    if (length < width)
-        out.append(static_cast<std::size_t>(width - length), ' ');
-    out.append(text);
+// The figure as a string built in the caller's place. A string holds this
+// many characters without allocating (the standard library's short-string
+// room); the string starts with that many blanks, copied in one fixed-size
+// move, and is cut to the figure once it is written. Starting from the
+// figure's own length would be a call to memcpy, which costs more than the
+// figure itself.
+constexpr std::size_t ShortText = 15;
+constexpr char Blanks[ShortText + 1] = "               ";
+
+[[gnu::always_inline]] inline std::string figureString(const FigureParts& f) {
+    const auto size = static_cast<std::size_t>(f.size());
+    std::string text(Blanks, ShortText);
+    if (size > ShortText)
+        text.resize(size);
+    writeFigure(text.data(), f);
+    text.erase(size);
+    return text;
+}
+
+// Writes the figure over `out`.
+void assignFigure(std::string& out, const FigureParts& f) {
+    out.resize(static_cast<std::size_t>(f.size()));
+    writeFigure(out.data(), f);
+}
+
+// Appends the figure right-aligned in `width` characters, never cut.
+void appendFigure(std::string& out, const FigureParts& f, int width) {
+    const int size = f.size();
+    const std::size_t start = out.size();
+    out.resize(start + static_cast<std::size_t>(std::max(width, size)), ' ');
+    writeFigure(out.data() + out.size() - size, f);
 }
 
 } // namespace
@@ -271,18 +323,15 @@ std::string FormatNumber(double value, const DisplayPattern& pattern) {
 }
 
 std::string FormatNumber(Money value, const DisplayPattern& pattern) {
-    std::string out;
-    formatScaled(value.units(), 4, pattern, [&](std::string_view text) { out = text; });
-    return out;
+    return figureString(figureParts<4>(value.units(), pattern));
 }
 
 void FormatNumberInto(std::string& out, Money value, const DisplayPattern& pattern) {
-    formatScaled(value.units(), 4, pattern, [&](std::string_view text) { out = text; });
+    assignFigure(out, figureParts<4>(value.units(), pattern));
 }
 
 void AppendNumber(std::string& out, Money value, const DisplayPattern& pattern, int width) {
-    formatScaled(value.units(), 4, pattern,
-                 [&](std::string_view text) { appendFigure(out, text, width); });
+    appendFigure(out, figureParts<4>(value.units(), pattern), width);
 }
 
 std::string FormatNumber(double value, std::string_view pattern) {
@@ -294,13 +343,11 @@ std::string FormatNumber(Money value, std::string_view pattern) {
 }
 
 std::string FormatInteger(std::int64_t value, const DisplayPattern& pattern) {
-    std::string out;
-    formatScaled(value, 0, pattern, [&](std::string_view text) { out = text; });
-    return out;
+    return figureString(figureParts<0>(value, pattern));
 }
 
 void AppendInteger(std::string& out, std::int64_t value, const DisplayPattern& pattern, int width) {
-    formatScaled(value, 0, pattern, [&](std::string_view text) { appendFigure(out, text, width); });
+    appendFigure(out, figureParts<0>(value, pattern), width);
 }
 
 std::string FormatDecimalText(std::string_view text, const DisplayPattern& pattern) {

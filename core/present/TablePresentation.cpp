@@ -18,23 +18,33 @@ int startedYears(float termInYears) {
     return ToInt16(static_cast<double>(termInYears) + 0.49).value_or(0);
 }
 
-// Fills a grid line in place, so that each cell is built once.
-void fillTableLine(GridLine& line, const ScheduleRow& row, const ScheduleInput& input,
-                   const PresentationOptions& options) {
-    if (input.showDates) {
-        line[0] = options.dateText ? options.dateText(row.day) : IsoDateText(row.day);
-    } else {
-        line[0].clear();
-        AppendInteger(line[0], row.number, NumberPattern, 4);
+// The texts of one grid line. Converting it yields the line, so that
+// emplacing it builds the line's cells straight in the table's storage,
+// each from its figure's text, with no empty cell filled afterwards.
+struct LineTexts {
+    const ScheduleRow& row;
+    const ScheduleInput& input;
+    const PresentationOptions& options;
+
+    std::string firstCell() const {
+        if (input.showDates)
+            return options.dateText ? options.dateText(row.day) : IsoDateText(row.day);
+        std::string cell;
+        AppendInteger(cell, row.number, NumberPattern, 4);
         if (input.tableKind != TableKind::Yearly)
-            AppendInteger(line[0], row.termYear, YearPattern, 8);
+            AppendInteger(cell, row.termYear, YearPattern, 8);
+        return cell;
     }
-    FormatNumberInto(line[1], row.interest, AmountPattern);
-    FormatNumberInto(line[2], row.principal, AmountPattern);
-    FormatNumberInto(line[3], row.balance, AmountPattern);
-    FormatNumberInto(line[4], row.cumulativeInterest, AmountPattern);
-    FormatNumberInto(line[5], row.cumulativePrincipal, AmountPattern);
-}
+
+    operator GridLine() const {
+        return {firstCell(),
+                FormatNumber(row.interest, AmountPattern),
+                FormatNumber(row.principal, AmountPattern),
+                FormatNumber(row.balance, AmountPattern),
+                FormatNumber(row.cumulativeInterest, AmountPattern),
+                FormatNumber(row.cumulativePrincipal, AmountPattern)};
+    }
+};
 
 void listExtraPayments(TablePresentation& out, const ScheduleResult& result,
                        const ExtraPayments& extras) {
@@ -99,9 +109,9 @@ TablePresentation PresentSchedule(const ScheduleResult& result, const ScheduleIn
     if (options.extraPaymentCount > 0)
         out.gridRowCount += options.extraPaymentCount + 4;
     out.gridRowCount = std::max(out.gridRowCount, 23);
-    out.rows.resize(static_cast<std::size_t>(result.gridRows));
+    out.rows.reserve(static_cast<std::size_t>(result.gridRows));
     for (int k = 1; k <= result.gridRows; ++k)
-        fillTableLine(out.rows[k - 1], result.schedule[k], input, options);
+        out.rows.emplace_back(LineTexts{result.schedule[k], input, options});
 
     if (!result.reached(CalculationStage::TotalsKnown))
         return out;
