@@ -169,8 +169,7 @@ struct FigureParts {
 // A count of 10^-Decimals units (Decimals 0 or 4: whole numbers and money)
 // rounded to the pattern's places, half away from zero, and laid out as the
 // pattern says.
-template <int Decimals>
-[[gnu::always_inline]] inline FigureParts figureParts(std::int64_t value, const DisplayPattern& p) {
+template <int Decimals> FigureParts figureParts(std::int64_t value, const DisplayPattern& p) {
     static_assert(Decimals == 0 || Decimals == 4);
     FigureParts f;
     const int places = p.maxFractionDigits;
@@ -224,7 +223,7 @@ template <int Decimals>
 // Writes the figure's f.size() characters from `begin`, from the right:
 // the fraction and groups of three by table, so no digit needs a test of
 // its own, and nothing outside the figure's own characters is touched.
-[[gnu::always_inline]] inline void writeFigure(char* begin, const FigureParts& f) {
+void writeFigure(char* begin, const FigureParts& f) {
     char* o = begin + f.size();
     if (f.zeros > 0) {
         o -= f.zeros;
@@ -289,13 +288,25 @@ template <int Decimals>
 constexpr std::size_t ShortText = 15;
 constexpr char Blanks[ShortText + 1] = "               ";
 
-[[gnu::always_inline]] inline std::string figureString(const FigureParts& f) {
+// Writes the figure over `text`, which holds at least ShortText characters.
+void writeFigureOver(std::string& text, const FigureParts& f) {
     const auto size = static_cast<std::size_t>(f.size());
-    std::string text(Blanks, ShortText);
-    if (size > ShortText)
+    if (size > text.size())
         text.resize(size);
     writeFigure(text.data(), f);
     text.erase(size);
+}
+
+// The general path of money kept out of line, so that the fixed-places
+// path around it stays small.
+[[gnu::noinline]] void writeMoneyOver(std::string& text, Money value,
+                                      const DisplayPattern& pattern) {
+    writeFigureOver(text, figureParts<4>(value.units(), pattern));
+}
+
+std::string figureString(const FigureParts& f) {
+    std::string text(Blanks, ShortText);
+    writeFigureOver(text, f);
     return text;
 }
 
@@ -313,6 +324,106 @@ void appendFigure(std::string& out, const FigureParts& f, int width) {
     writeFigure(out.data() + out.size() - size, f);
 }
 
+// Groups of three for writing from the left with stores of four characters:
+// ",000" .. ",999", so that a group is stored with its comma, or from its
+// second character when there is no grouping (the fourth character stored
+// then is the next entry's comma, which the next character written
+// replaces); and the leading group with its digits at the left ("7", "42",
+// "123", then filler).
+constexpr auto CommaGroups = [] {
+    std::array<char, 4001> digits{};
+    for (int i = 0; i < 1000; ++i) {
+        digits[4 * i] = ',';
+        digits[4 * i + 1] = static_cast<char>('0' + i / 100);
+        digits[4 * i + 2] = static_cast<char>('0' + i / 10 % 10);
+        digits[4 * i + 3] = static_cast<char>('0' + i % 10);
+    }
+    digits[4000] = ',';
+    return digits;
+}();
+
+constexpr auto LeadingGroups = [] {
+    std::array<char, 4000> digits{};
+    for (int i = 0; i < 1000; ++i) {
+        char* d = &digits[4 * i];
+        if (i >= 100)
+            *d++ = static_cast<char>('0' + i / 100);
+        if (i >= 10)
+            *d++ = static_cast<char>('0' + i / 10 % 10);
+        if (i >= 1)
+            *d++ = static_cast<char>('0' + i % 10);
+    }
+    return digits;
+}();
+
+// The patterns of amounts in tables: "#" or one "0" before a point and a
+// fixed number of places (every place "0"), for money below a bound that
+// keeps the figure in a short string. Written from the left straight into
+// `text` (which holds at least ShortText characters), in stores of whole
+// groups: the digits of each group are known before any is written, so
+// nothing depends on the figure's length. Anything else is left to the
+// general path (false, `text` untouched).
+template <int Places>
+bool writeFixedPlaces(std::string& text, std::int64_t units, const DisplayPattern& p) {
+    static_assert(Places >= 1 && Places <= 4);
+    constexpr std::uint32_t Half = Places == 4 ? 0 : 5 * PowersOfTen[3 - Places];
+    constexpr std::uint32_t Unit = static_cast<std::uint32_t>(PowersOfTen[4 - Places]);
+    // Sign, 9 or 7 digits with commas, point and places: at most ShortText.
+    constexpr std::uint64_t Bound = Places <= 2 ? 1'000'000'000 : 10'000'000;
+    const std::uint64_t magnitude =
+        units < 0 ? 0 - static_cast<std::uint64_t>(units) : static_cast<std::uint64_t>(units);
+    const std::uint64_t rounded = magnitude + Half;
+    if (rounded >= Bound * 10000)
+        return false;
+    const auto whole = static_cast<std::uint32_t>(rounded / 10000);
+    const std::uint32_t fraction = (static_cast<std::uint32_t>(rounded) - whole * 10000) / Unit;
+    const std::uint32_t millions = whole / 1'000'000;
+    const std::uint32_t thousands = whole / 1000 % 1000;
+    const std::uint32_t ones = whole % 1000;
+
+    char* const begin = text.data();
+    char* o = begin;
+    *o = '-';
+    o += units < 0 && (whole | fraction) != 0;
+    auto leading = [&](std::uint32_t group) {
+        std::memcpy(o, &LeadingGroups[group * 4], 4);
+        o += (group >= 100) + (group >= 10) + (group >= 1);
+    };
+    const int grouping = p.grouping;
+    auto next = [&](std::uint32_t group) {
+        std::memcpy(o, &CommaGroups[group * 4 + 1 - grouping], 4);
+        o += 3 + grouping;
+    };
+    if (millions != 0) {
+        leading(millions);
+        next(thousands);
+        next(ones);
+    } else if (thousands != 0) {
+        leading(thousands);
+        next(ones);
+    } else {
+        leading(ones);
+        if (whole == 0 && p.minIntegerDigits == 1)
+            *o++ = '0';
+    }
+
+    *o++ = '.';
+    if constexpr (Places == 4) {
+        std::memcpy(o, &TwoDigits[fraction / 100 * 2], 2);
+        std::memcpy(o + 2, &TwoDigits[fraction % 100 * 2], 2);
+    } else if constexpr (Places == 3) {
+        o[0] = static_cast<char>('0' + fraction / 100);
+        std::memcpy(o + 1, &TwoDigits[fraction % 100 * 2], 2);
+    } else if constexpr (Places == 2) {
+        std::memcpy(o, &TwoDigits[fraction * 2], 2);
+    } else {
+        o[0] = static_cast<char>('0' + fraction);
+    }
+    o += Places;
+    text.erase(static_cast<std::size_t>(o - begin));
+    return true;
+}
+
 } // namespace
 
 std::string FormatNumber(double value, const DisplayPattern& pattern) {
@@ -323,7 +434,27 @@ std::string FormatNumber(double value, const DisplayPattern& pattern) {
 }
 
 std::string FormatNumber(Money value, const DisplayPattern& pattern) {
-    return figureString(figureParts<4>(value.units(), pattern));
+    std::string text(Blanks, ShortText);
+    bool written = false;
+    if (pattern.minIntegerDigits <= 1 && pattern.minFractionDigits == pattern.maxFractionDigits) {
+        switch (pattern.maxFractionDigits) {
+        case 1:
+            written = writeFixedPlaces<1>(text, value.units(), pattern);
+            break;
+        case 2:
+            written = writeFixedPlaces<2>(text, value.units(), pattern);
+            break;
+        case 3:
+            written = writeFixedPlaces<3>(text, value.units(), pattern);
+            break;
+        case 4:
+            written = writeFixedPlaces<4>(text, value.units(), pattern);
+            break;
+        }
+    }
+    if (!written)
+        writeMoneyOver(text, value, pattern);
+    return text;
 }
 
 void FormatNumberInto(std::string& out, Money value, const DisplayPattern& pattern) {
