@@ -19,8 +19,10 @@ int startedYears(float termInYears) {
 }
 
 // The texts of one grid line. Converting it yields the line, so that
-// emplacing it builds the line's cells straight in the table's storage,
-// each from its figure's text, with no empty cell filled afterwards.
+// emplacing it builds each cell straight in the table's storage from its
+// figure. Resizing the table instead would zero every line and construct
+// empty cells, and assigning the figures then copies each once more: on a
+// long table that costs as much as the figures themselves.
 struct LineTexts {
     const ScheduleRow& row;
     const ScheduleInput& input;
