@@ -18,23 +18,35 @@ int startedYears(float termInYears) {
     return ToInt16(static_cast<double>(termInYears) + 0.49).value_or(0);
 }
 
-// Fills a grid line in place, so that each cell is built once.
-void fillTableLine(GridLine& line, const ScheduleRow& row, const ScheduleInput& input,
-                   const PresentationOptions& options) {
-    if (input.showDates) {
-        line[0] = options.dateText ? options.dateText(row.day) : IsoDateText(row.day);
-    } else if (input.tableKind == TableKind::Yearly) {
-        line[0] = RightAlignFigure(FormatInteger(row.number, NumberPattern), 4);
-    } else {
-        line[0] = RightAlignFigure(FormatInteger(row.number, NumberPattern), 4);
-        line[0] += RightAlignFigure(FormatInteger(row.termYear, YearPattern), 8);
+// The texts of one grid line. Converting it yields the line, so that
+// emplacing it builds each cell straight in the table's storage from its
+// figure. Resizing the table instead would zero every line and construct
+// empty cells, and assigning the figures then copies each once more: on a
+// long table that costs as much as the figures themselves.
+struct LineTexts {
+    const ScheduleRow& row;
+    const ScheduleInput& input;
+    const PresentationOptions& options;
+
+    std::string firstCell() const {
+        if (input.showDates)
+            return options.dateText ? options.dateText(row.day) : IsoDateText(row.day);
+        std::string cell;
+        AppendInteger(cell, row.number, NumberPattern, 4);
+        if (input.tableKind != TableKind::Yearly)
+            AppendInteger(cell, row.termYear, YearPattern, 8);
+        return cell;
     }
-    FormatNumberInto(line[1], row.interest, AmountPattern);
-    FormatNumberInto(line[2], row.principal, AmountPattern);
-    FormatNumberInto(line[3], row.balance, AmountPattern);
-    FormatNumberInto(line[4], row.cumulativeInterest, AmountPattern);
-    FormatNumberInto(line[5], row.cumulativePrincipal, AmountPattern);
-}
+
+    operator GridLine() const {
+        return {firstCell(),
+                FormatNumber(row.interest, AmountPattern),
+                FormatNumber(row.principal, AmountPattern),
+                FormatNumber(row.balance, AmountPattern),
+                FormatNumber(row.cumulativeInterest, AmountPattern),
+                FormatNumber(row.cumulativePrincipal, AmountPattern)};
+    }
+};
 
 void listExtraPayments(TablePresentation& out, const ScheduleResult& result,
                        const ExtraPayments& extras) {
@@ -99,9 +111,9 @@ TablePresentation PresentSchedule(const ScheduleResult& result, const ScheduleIn
     if (options.extraPaymentCount > 0)
         out.gridRowCount += options.extraPaymentCount + 4;
     out.gridRowCount = std::max(out.gridRowCount, 23);
-    out.rows.resize(static_cast<std::size_t>(result.gridRows));
+    out.rows.reserve(static_cast<std::size_t>(result.gridRows));
     for (int k = 1; k <= result.gridRows; ++k)
-        fillTableLine(out.rows[k - 1], result.schedule[k], input, options);
+        out.rows.emplace_back(LineTexts{result.schedule[k], input, options});
 
     if (!result.reached(CalculationStage::TotalsKnown))
         return out;

@@ -1,9 +1,13 @@
 #include "format/NumberFormat.h"
 
+#include "format/TextAlign.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <random>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -95,6 +99,55 @@ TEST(NumberFormat, IntegerDigitsAndDecimalTextAgree) {
             EXPECT_EQ(reused, expected) << n << "/16 " << text;
             EXPECT_EQ(FormatInteger(whole, pattern), FormatNumber(double(whole), pattern))
                 << whole << " " << text;
+        }
+    }
+}
+
+// Amounts in tables take a path of their own (fixed places, one "0" or
+// none before the point, a bounded size); every other pattern and every
+// larger amount the general one. Both must give the text of the general
+// formatting of the exact decimal, across the places where they part:
+// halves at each place, carries into a new group, the size bounds, zero and
+// negatives, the ends of the 64-bit range.
+TEST(NumberFormat, EveryPathAgreesWithTheExactDecimal) {
+    const char* patterns[] = {"####,,###.00", "###,,###.00", "###,###.00", "###.00",  "0.00",
+                              "#.0",          "0.0",         "#,###.000",  "0.0000",  "#,##0.0000",
+                              "00.00",        "###.##",      "###",        "0",       "000,000.00",
+                              "#,###",        ".00",         "0.00000",    "#,###.0#"};
+    // Whole units near the bounds and group edges, each with offsets in
+    // ten-thousandths around the halves of every place.
+    const std::int64_t wholes[] = {
+        0,         1,          9,          999,         1000,          999'999,        1'000'000,
+        9'999'999, 10'000'000, 99'999'999, 999'999'999, 1'000'000'000, 123'456'789'012};
+    const std::int64_t offsets[] = {0,    1,    4,    5,    6,    49,   50,   51,   499,  500, 501,
+                                    4999, 5000, 5001, 9949, 9950, 9994, 9995, 9999, 1234, 5678};
+    std::vector<std::int64_t> units = {INT64_MAX, INT64_MIN, INT64_MIN + 1, INT64_MAX - 5000};
+    for (std::int64_t whole : wholes)
+        for (std::int64_t offset : offsets)
+            for (std::int64_t sign : {1, -1})
+                units.push_back(sign * (whole * Money::Scale + offset));
+
+    const std::string prefix = "x";
+    for (const char* text : patterns) {
+        const DisplayPattern pattern(text);
+        for (std::int64_t n : units) {
+            const Money money = Money::fromUnits(n);
+            const std::string expected = FormatDecimalText(money.toExactString(), pattern);
+            const std::string context = money.toExactString() + " with " + text;
+            EXPECT_EQ(FormatNumber(money, pattern), expected) << context;
+            std::string over = "a text longer than any figure it is replaced by";
+            FormatNumberInto(over, money, pattern);
+            EXPECT_EQ(over, expected) << context;
+            for (int width : {0, 12, 20}) {
+                std::string line = prefix;
+                AppendNumber(line, money, pattern, width);
+                EXPECT_EQ(line, prefix + RightAlignFigure(expected, width)) << context;
+            }
+            const std::string whole = FormatDecimalText(std::to_string(n), pattern);
+            EXPECT_EQ(FormatInteger(n, pattern), whole) << n << " with " << text;
+            std::string line = prefix;
+            AppendInteger(line, n, pattern, 8);
+            EXPECT_EQ(line, prefix + RightAlignFigure(whole, 8)) << n << " with " << text;
         }
     }
 }
