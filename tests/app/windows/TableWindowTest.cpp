@@ -24,6 +24,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
@@ -522,6 +523,37 @@ private slots:
         QCOMPARE(open.boxText(w), shows);
         QCOMPARE(open.cell("InMonthPI").isEmpty(), clearsResults);
         QCOMPARE(open.window.work().rowCount == 0, clearsResults);
+    }
+
+    // Pasted text would pass the key filters, so the paste keys are
+    // refused like any other key the filters do not take.
+    void pasteKeysDoNotBringTextIn_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Shift+Insert, principal")
+            << "CdnMort"
+            << "InPrincipal" << int(Qt::Key_Insert) << int(Qt::ShiftModifier);
+        QTest::newRow("Ctrl+V, rate") << "CdnMort"
+                                      << "InRate" << int(Qt::Key_V) << int(Qt::ControlModifier);
+        QTest::newRow("Shift+Insert, months")
+            << "Loans"
+            << "InTerm" << int(Qt::Key_Insert) << int(Qt::ShiftModifier);
+    }
+
+    void pasteKeysDoNotBringTextIn() {
+        QFETCH(QString, window);
+        QFETCH(QString, box);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QApplication::clipboard()->setText("7x9");
+        OpenTables open(window);
+        QWidget* w = open.get(box);
+        open.focus(w);
+        QTest::keyClick(w, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(ui::beepCount(), 1);
+        QVERIFY(!open.boxText(w).contains("7x9"));
     }
 
     void enterMovesTheFocusOn_data() {
