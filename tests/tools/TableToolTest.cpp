@@ -151,6 +151,8 @@ TEST(TableTool, BadArgumentsGetTheUsageAndExitTwo) {
         {"--first-date", "2023-01-01", "--first-date", "2024-01-01"},
         {"--format", "csv", "--format", "json"},
         {"--months", "5", "--months", "6"},
+        // The loan window's month limit.
+        {"--months", "481"},
     };
     for (const auto& arguments : bad) {
         ToolRun r = run(arguments);
@@ -160,6 +162,8 @@ TEST(TableTool, BadArgumentsGetTheUsageAndExitTwo) {
     }
     EXPECT_TRUE(contains(run({"--extra", "26=100"}).err, " Year number does not exist."));
     EXPECT_TRUE(contains(run({"--annual=no"}).err, "--annual takes no value"));
+    EXPECT_TRUE(contains(run({"--months", "481"}).err, "Wrong entry, 480 Month limit."));
+    EXPECT_EQ(run({"--months", "480"}).code, 0);
     EXPECT_TRUE(
         contains(run({"--rate", "5", "--rate", "6"}).err, "--rate is given more than once"));
     EXPECT_EQ(run({"--help"}).code, 0);

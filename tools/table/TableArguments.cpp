@@ -3,6 +3,7 @@
 #include "format/NumberFormat.h"
 #include "present/ListEntries.h"
 #include "present/MortgageDefaults.h"
+#include "present/TableEntry.h"
 
 #include <algorithm>
 #include <charconv>
@@ -207,6 +208,10 @@ std::optional<std::string> ArgumentReader::applyTerm(const std::string& name,
     if (!number)
         return "not a number for " + name + ": " + value;
     bool months = name == "--months";
+    // The loan window turns a longer term into its limit with this message;
+    // the engine itself would take up to 491 months.
+    if (months && *number > TermLimit(TermUnit::Months))
+        return TermLimitText(TermUnit::Months);
     auto term = Money::tryFromDouble(months ? *number / 12 : *number);
     if (!term)
         return "term out of range: " + value;
