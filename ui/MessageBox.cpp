@@ -1,5 +1,6 @@
 #include "ui/MessageBox.h"
 
+#include "ui/ModalDialog.h"
 #include "ui/TestMode.h"
 
 #include <QMessageBox>
@@ -49,7 +50,7 @@ Answer ask(QWidget* parent, const QString& text, const QString& title, Buttons b
         box.setDefaultButton(QMessageBox::Yes);
         box.setEscapeButton(QMessageBox::No);
     }
-    const int result = box.exec();
+    const int result = execAndReturnActivation(box);
     if (buttons == Buttons::Ok)
         return Answer::Ok;
     return result == QMessageBox::Yes ? Answer::Yes : Answer::No;

@@ -2,8 +2,10 @@
 
 #include "ui/TestMode.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QPointer>
 
 #include <deque>
 
@@ -25,9 +27,19 @@ State& state() {
 
 } // namespace
 
+int execAndReturnActivation(QDialog& dialog) {
+    QPointer<QWidget> before = QApplication::activeWindow();
+    if (!before && dialog.parentWidget())
+        before = dialog.parentWidget()->window();
+    const int result = dialog.exec();
+    if (before && before->isVisible())
+        before->activateWindow();
+    return result;
+}
+
 int runModal(QDialog& dialog) {
     if (!isTestMode())
-        return dialog.exec();
+        return execAndReturnActivation(dialog);
 
     State& s = state();
     ++s.runs;

@@ -19,6 +19,11 @@ using DialogDriver = std::function<void(QDialog&)>;
 /// Rejected). The dialog is not deleted.
 int runModal(QDialog& dialog);
 
+/// QDialog::exec(); afterwards the window that was active before gets the
+/// activation back. Without a window manager nothing else gives it back,
+/// and its boxes would then see no more focus changes.
+int execAndReturnActivation(QDialog& dialog);
+
 class ModalDialogs {
 public:
     static void queueDriver(DialogDriver driver);
