@@ -1,8 +1,10 @@
 #include "ui/SystemPrinter.h"
 
 #include "ui/Fonts.h"
+#include "ui/MessageBox.h"
 #include "ui/ModalDialog.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -43,13 +45,31 @@ QString askWithDialog(const QString& suggestedPath) {
     return dialog.selectedFiles().constFirst();
 }
 
+void showSaveFailure(const QString& message) {
+    MessageBox::show(QApplication::activeWindow(), message, QStringLiteral("Print"));
+}
+
+// Copies the finished PDF to where the user chose; an empty text when it
+// is there, else why not.
+QString deliverPdf(const QString& temporary, const QString& target) {
+    if (QFile::exists(target) && !QFile::remove(target))
+        return QStringLiteral("The file there could not be replaced.");
+    QFile pdf(temporary);
+    if (!pdf.copy(target))
+        return pdf.errorString();
+    return {};
+}
+
 } // namespace
 
-SystemPrinter::SystemPrinter(Destination destination, SavePathHook askSavePath)
+SystemPrinter::SystemPrinter(Destination destination, SavePathHook askSavePath,
+                             SaveFailedHook saveFailed)
     : destination_(destination), askSavePath_(std::move(askSavePath)),
-      font_(printerStandardFont()) {
+      saveFailed_(std::move(saveFailed)), font_(printerStandardFont()) {
     if (!askSavePath_)
         askSavePath_ = askWithDialog;
+    if (!saveFailed_)
+        saveFailed_ = showSaveFailure;
 }
 
 SystemPrinter::~SystemPrinter() {
@@ -107,8 +127,10 @@ void SystemPrinter::closeDevice(bool deliver) {
         const QString target =
             askSavePath_(QDir::home().filePath(QStringLiteral("Fernmoor report.pdf")));
         if (!target.isEmpty()) {
-            QFile::remove(target);
-            QFile::copy(temporary, target);
+            const QString reason = deliverPdf(temporary, target);
+            if (!reason.isEmpty())
+                saveFailed_(QStringLiteral("The report could not be saved as %1.\r\n%2")
+                                .arg(QDir::toNativeSeparators(target), reason));
         }
     }
     QFile::remove(temporary);

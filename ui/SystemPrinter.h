@@ -2,7 +2,7 @@
 // The real printer: the system's default printer through Qt's print
 // support. A machine without a printer renders the job to a temporary PDF
 // instead, and when the job ends asks where to save it (cancelling discards
-// it), so a report never vanishes without a trace.
+// it; a save that fails says so), so a report never vanishes without a trace.
 //
 // Text is drawn line by line at the left margin of the printable area,
 // each run of text at (column - 1) character widths of the current font.
@@ -35,8 +35,12 @@ public:
     /// shows a file dialog through ui::runModal.
     using SavePathHook = std::function<QString(const QString& suggestedPath)>;
 
+    /// Tells the user a PDF could not be saved. The default shows a
+    /// message box over the active window.
+    using SaveFailedHook = std::function<void(const QString& message)>;
+
     explicit SystemPrinter(Destination destination = Destination::DefaultPrinter,
-                           SavePathHook askSavePath = {});
+                           SavePathHook askSavePath = {}, SaveFailedHook saveFailed = {});
     /// An open job is abandoned: nothing more is printed or saved.
     ~SystemPrinter() override;
 
@@ -63,6 +67,7 @@ private:
 
     Destination destination_;
     SavePathHook askSavePath_;
+    SaveFailedHook saveFailed_;
     std::unique_ptr<QPrinter> printer_;
     QPainter painter_;
     QString pdfPath_; // the temporary PDF of a job without a printer

@@ -158,6 +158,42 @@ private slots:
         QCOMPARE(reportFilesInTemp(), before); // the temporary PDF is gone too
     }
 
+    // A save that fails is told, not taken for done; the temporary PDF is
+    // cleaned up either way. Saving over an existing file replaces it.
+    void saveFailureIsReported_data() {
+        QTest::addColumn<bool>("writable");
+        QTest::newRow("folder that cannot be written") << false;
+        QTest::newRow("file replaced") << true;
+    }
+
+    void saveFailureIsReported() {
+        QFETCH(bool, writable);
+        QTemporaryDir dir;
+        QString target = dir.filePath("old.pdf");
+        if (writable) {
+            QFile old(target);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("not a PDF");
+        } else {
+            target = QStringLiteral("/proc/fernmoor-no-such-place/report.pdf");
+        }
+        const QStringList before = reportFilesInTemp();
+        QStringList told;
+        SystemPrinter printer(
+            SystemPrinter::Destination::Pdf, [&](const QString&) { return target; },
+            [&](const QString& message) { told << message; });
+        printer.printAt(2, "a report worth keeping");
+        printer.endJob();
+        QCOMPARE(reportFilesInTemp(), before);
+        if (writable) {
+            QVERIFY(told.isEmpty());
+            QVERIFY(pdfPages(target).value(0).contains("a report worth keeping"));
+        } else {
+            QCOMPARE(told.size(), 1);
+            QVERIFY(told[0].startsWith("The report could not be saved as " + target + "."));
+        }
+    }
+
     void unknownFontIsReported() {
         SystemPrinter printer(SystemPrinter::Destination::Pdf,
                               [](const QString&) { return QString(); });
