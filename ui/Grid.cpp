@@ -64,6 +64,7 @@ void Grid::setCols(int cols) {
 }
 
 void Grid::setColumnWidth(int col, int twips) {
+    setWidths_.erase(col);
     model_->settings().setColumnWidth(col, twips);
     applyColumnWidth(col);
 }
@@ -159,11 +160,20 @@ void Grid::widenColumnsToText() {
         qreal widest = 0;
         for (int r = 1; r < d.rows(); ++r)
             widest = std::max(widest, widthOf(d.cell(r, c)));
-        if (widest == 0)
-            continue;
+        const auto widened = setWidths_.find(c);
+        const int setWidth = widened != setWidths_.end() ? widened->second : d.columnWidth(c);
         const int needed = qCeil(widest) + padding;
-        if (needed > scale_.toPixels(d.columnWidth(c)))
-            setColumnWidth(c, scale_.toTwips(needed) + 1);
+        int width = setWidth;
+        if (widest > 0 && needed > scale_.toPixels(setWidth))
+            width = scale_.toTwips(needed) + 1;
+        if (width == d.columnWidth(c))
+            continue;
+        model_->settings().setColumnWidth(c, width);
+        applyColumnWidth(c);
+        if (width == setWidth)
+            setWidths_.erase(c);
+        else
+            setWidths_[c] = setWidth;
     }
 }
 

@@ -11,6 +11,8 @@
 
 #include <QWidget>
 
+#include <map>
+
 class QTableView;
 
 namespace ui {
@@ -66,9 +68,9 @@ public:
     void setRowTexts(int firstRow, const std::vector<QStringList>& rows);
 
     /// Widens every column whose longest data text would not show whole, so
-    /// no figure is cut; columns never get narrower. The texts with the most
-    /// characters of a column are the ones measured: figures of one pattern
-    /// are widest when longest.
+    /// no figure is cut. A column widened before goes back towards the width
+    /// last set by setColumnWidth when its texts have become shorter; it is
+    /// never narrower than that width.
     void widenColumnsToText();
 
     const GridData& data() const;
@@ -81,6 +83,7 @@ private:
 
     TwipsScale scale_;
     GridModel* model_;
+    std::map<int, int> setWidths_; // widened columns: the width set before, twips
     QTableView* view_;
 };
 

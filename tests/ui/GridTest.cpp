@@ -126,6 +126,39 @@ private slots:
         QCOMPARE(g.view()->horizontalHeader()->sectionSize(7), 46);
     }
 
+    // A figure too wide for its column widens it; once the figures are
+    // short again the column returns to the width the window set, and a
+    // width set later is the new floor.
+    void columnsFollowTheirLongestFigure() {
+        Grid g(nullptr, At96Dpi);
+        g.setCols(2);
+        g.setRows(3);
+        g.setColumnWidth(1, 1500);
+        g.setCell(1, 1, "1,234.56");
+        g.widenColumnsToText();
+        QCOMPARE(g.columnWidth(1), 1500);
+        QCOMPARE(g.columnWidth(0), GridData::DefaultColumnWidth); // empty column
+
+        g.setCell(2, 1, "99,999,999,999,999.00");
+        g.widenColumnsToText();
+        const int widened = g.columnWidth(1);
+        QVERIFY(widened > 1500);
+        QCOMPARE(g.view()->horizontalHeader()->sectionSize(1), At96Dpi.toPixels(widened));
+        g.widenColumnsToText(); // the same texts keep the same width
+        QCOMPARE(g.columnWidth(1), widened);
+
+        g.setCell(2, 1, "7.00");
+        g.widenColumnsToText();
+        QCOMPARE(g.columnWidth(1), 1500);
+
+        g.setCell(2, 1, "99,999,999,999,999.00");
+        g.widenColumnsToText();
+        g.setColumnWidth(1, 1800);
+        g.setCell(2, 1, "7.00");
+        g.widenColumnsToText();
+        QCOMPARE(g.columnWidth(1), 1800);
+    }
+
     void headerWrapsAtBlanksWhenTallEnough() {
         Grid g(nullptr, At96Dpi);
         g.setCols(2);
