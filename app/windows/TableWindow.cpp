@@ -415,23 +415,32 @@ void TableWindow::showResultCells(const ResultCells& cells) {
     showCell("TotSavd", cells.TotSavd);
 }
 
-// A result cell shows its whole figure: one wider than the cell widens it
-// about its centre.
+// A result cell shows its whole figure. One wider than the cell is set in
+// a smaller font, down to a floor that stays legible, and only then widens
+// the cell about its centre, so neighbouring cells are covered only by
+// figures of absurd size.
 void TableWindow::showCell(const char* name, const std::string& text) {
+    constexpr qreal SmallestPoints = 6;
     auto* cell = form_->get<ui::Label>(name);
     QVariant layoutRect = cell->property("layoutRect");
     if (!layoutRect.isValid()) {
         layoutRect = cell->geometry();
         cell->setProperty("layoutRect", layoutRect);
+        cell->setProperty("layoutFont", cell->font());
     }
     const QRect base = layoutRect.toRect();
+    QFont font = cell->property("layoutFont").value<QFont>();
     cell->setText(qs(text));
     const QMargins m = cell->contentsMargins();
-    const int needed =
-        cell->fontMetrics().horizontalAdvance(cell->text()) + m.left() + m.right() + 2;
+    auto needed = [&](const QFont& f) {
+        return QFontMetrics(f).horizontalAdvance(cell->text()) + m.left() + m.right() + 2;
+    };
+    while (needed(font) > base.width() && font.pointSizeF() > SmallestPoints)
+        font.setPointSizeF(std::max(SmallestPoints, font.pointSizeF() - 0.5));
+    cell->setFont(font);
     QRect rect = base;
-    if (needed > base.width()) {
-        rect.setWidth(needed);
+    if (needed(font) > base.width()) {
+        rect.setWidth(needed(font));
         rect.moveCenter(base.center());
         rect.moveLeft(std::clamp(rect.left(), 0, std::max(0, width() - rect.width())));
     }

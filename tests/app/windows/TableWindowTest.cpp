@@ -913,6 +913,14 @@ private slots:
         QVERIFY(total->text().size() > 12);
         QVERIFY(total->contentsRect().width() >=
                 total->fontMetrics().horizontalAdvance(total->text()));
+        // A smaller font keeps the long figures off their neighbours.
+        const char* cells[] = {"InDays",      "PeriodicR",   "NumPmtsYear", "InMonthPI",
+                               "EndMortYear", "AllPayments", "TotSavd"};
+        for (std::size_t i = 0; i + 1 < std::size(cells); ++i) {
+            const QRect left = open.get(cells[i])->geometry();
+            const QRect right = open.get(cells[i + 1])->geometry();
+            QVERIFY2(!left.intersects(right), cells[i]);
+        }
         ui::Grid* grid = open.grid();
         const QFontMetrics metrics(grid->view()->font());
         for (int c = 0; c < grid->cols(); ++c) {
