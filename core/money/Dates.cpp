@@ -81,6 +81,27 @@ std::string IsoDateText(DayNumber dayNumber) {
     return std::string(text, sizeof text);
 }
 
+std::string IsoDateWriter::text(DayNumber dayNumber) {
+    if (dayNumber < monthFirst_ || dayNumber > monthLast_) {
+        const CalendarDate d = CalendarDateOf(dayNumber);
+        if (d.year < 0 || d.year > 9999) {
+            monthFirst_ = 1;
+            monthLast_ = 0;
+            return IsoDateText(dayNumber);
+        }
+        const std::string full = IsoDateText(dayNumber);
+        full.copy(text_, sizeof text_);
+        const year_month_day_last last{year(d.year), month_day_last(month(unsigned(d.month)))};
+        monthFirst_ = dayNumber - (d.day - 1);
+        monthLast_ = monthFirst_ + static_cast<int>(static_cast<unsigned>(last.day())) - 1;
+        return full;
+    }
+    const int day = dayNumber - monthFirst_ + 1;
+    text_[8] = TwoDigits[2 * day];
+    text_[9] = TwoDigits[2 * day + 1];
+    return std::string(text_, sizeof text_);
+}
+
 std::optional<DayNumber> ParseIsoDate(std::string_view text) {
     if (text.size() != 10 || text[4] != '-' || text[7] != '-')
         return std::nullopt;

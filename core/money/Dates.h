@@ -30,6 +30,19 @@ std::optional<DayNumber> AddDays(DayNumber day, int days);
 
 /// "YYYY-MM-DD".
 std::string IsoDateText(DayNumber day);
+/// IsoDateText for a run of days, such as a schedule's payment dates: a day
+/// in the same month as the day before only changes the day's two digits,
+/// with no calendar conversion.
+class IsoDateWriter {
+public:
+    std::string text(DayNumber day);
+
+private:
+    DayNumber monthFirst_ = 1; // the month of the last text, as day numbers;
+    DayNumber monthLast_ = 0;  // empty until a text is written
+    char text_[10] = {};
+};
+
 /// Reads exactly "YYYY-MM-DD" of a real date.
 std::optional<DayNumber> ParseIsoDate(std::string_view text);
 

@@ -27,10 +27,11 @@ struct LineTexts {
     const ScheduleRow& row;
     const ScheduleInput& input;
     const PresentationOptions& options;
+    IsoDateWriter& isoDates;
 
     std::string firstCell() const {
         if (input.showDates)
-            return options.dateText ? options.dateText(row.day) : IsoDateText(row.day);
+            return options.dateText ? options.dateText(row.day) : isoDates.text(row.day);
         std::string cell;
         AppendInteger(cell, row.number, NumberPattern, 4);
         if (input.tableKind != TableKind::Yearly)
@@ -112,8 +113,9 @@ TablePresentation PresentSchedule(const ScheduleResult& result, const ScheduleIn
         out.gridRowCount += options.extraPaymentCount + 4;
     out.gridRowCount = std::max(out.gridRowCount, 23);
     out.rows.reserve(static_cast<std::size_t>(result.gridRows));
+    IsoDateWriter isoDates;
     for (int k = 1; k <= result.gridRows; ++k)
-        out.rows.emplace_back(LineTexts{result.schedule[k], input, options});
+        out.rows.emplace_back(LineTexts{result.schedule[k], input, options, isoDates});
 
     if (!result.reached(CalculationStage::TotalsKnown))
         return out;

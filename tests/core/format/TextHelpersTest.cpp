@@ -113,4 +113,24 @@ TEST(Dates, IsoTextRoundTripsAndRefusesImpossibleDates) {
     EXPECT_EQ(d.day, 29);
 }
 
+// The writer remembers the month of the last day it wrote; whatever the
+// order and the steps, each text is the one IsoDateText writes.
+TEST(Dates, DateWriterAgreesWithIsoTextInAnyOrder) {
+    const DayNumber start = *DayNumberOf({1999, 12, 1});
+    const DayNumber end = *DayNumberOf({2001, 3, 31});
+    for (int step : {1, 7, 14, 29, 31, 400}) {
+        IsoDateWriter forward, backward;
+        for (DayNumber day = start; day <= end; day += step)
+            ASSERT_EQ(forward.text(day), IsoDateText(day)) << step << " " << day;
+        for (DayNumber day = end; day >= start; day -= step)
+            ASSERT_EQ(backward.text(day), IsoDateText(day)) << -step << " " << day;
+    }
+    IsoDateWriter jumps;
+    const DayNumber leap = *DayNumberOf({2024, 2, 29});
+    const DayNumber last = *DayNumberOf({9999, 12, 31});
+    for (DayNumber day : {leap, leap + 1, leap - 28, last, last + 1, last, *DayNumberOf({1, 1, 1}),
+                          *DayNumberOf({1, 1, 1}) - 1, leap})
+        EXPECT_EQ(jumps.text(day), IsoDateText(day)) << day;
+}
+
 } // namespace
