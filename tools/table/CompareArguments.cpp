@@ -10,17 +10,17 @@
 namespace fernmoor {
 
 const char* const CompareUsage =
-    "usage: fernmoor-table compare --row SPEC [--row SPEC]... [--extra YEAR=AMOUNT]...\n"
+    "usage: fernmoor-table compare --row ITEMS [--row ITEMS]... [--extra YEAR=AMOUNT]...\n"
     "         [--days 365.25|365|364|363|362|361|360]\n"
     "         [--default-compounding monthly|bimonthly|quarterly|semiannual|annual]\n"
     "         [--format text|csv|json|report] [--heading TEXT]\n"
     "         [--printer-font standard|courier]\n"
-    "Each --row presses Calculate once. SPEC is comma-separated KEY=VALUE items:\n"
+    "Each --row presses Calculate once. ITEMS are comma-separated KEY=VALUE pairs:\n"
     "  principal=AMOUNT rate=PERCENT years=N compounding=NAME frequency=NAME\n"
     "  extras=YEAR=AMOUNT;YEAR=AMOUNT (replaces the additional payments; extras= erases them)\n"
     "A key left out keeps the previous row's value; the first row starts from 100000\n"
     "at 10.125 % over 25 years, monthly payments, the default compounding (monthly).\n"
-    "An empty SPEC presses Calculate with the current inputs. --extra sets payments in\n"
+    "An empty --row "" presses Calculate with the current inputs. --extra sets payments in\n"
     "force from the first row. Refused presses write their message to standard error.\n"
     "Exit status: 0 rows to show or print, 1 nothing to print, 2 bad arguments.\n";
 
@@ -86,12 +86,12 @@ const std::set<std::string> ValueOptions{
 // Lines per page of the printer fonts.
 const std::map<std::string, int> PrinterFontNames{{"standard", 53}, {"courier", 58}};
 
-// Reads one SPEC; returns why it was refused, or nothing.
-std::optional<std::string> readRow(std::string_view spec, RowPress& row) {
-    if (spec.empty())
+// Reads one --row ITEMS text; returns why it was refused, or nothing.
+std::optional<std::string> readRow(std::string_view items, RowPress& row) {
+    if (items.empty())
         return std::nullopt;
     std::set<std::string> given;
-    for (std::string_view item : split(spec, ',')) {
+    for (std::string_view item : split(items, ',')) {
         const auto eq = item.find('=');
         if (eq == std::string_view::npos)
             return "--row item wants KEY=VALUE: " + std::string(item);
