@@ -19,7 +19,6 @@
 #include "ui/Label.h"
 #include "ui/MessageBox.h"
 #include "ui/TextPrinter.h"
-#include "ui/TypedKey.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -116,19 +115,10 @@ ComparisonWindow::ComparisonWindow(AppState& state, QWidget* parent)
     printButton_ = form_->get<QPushButton>("Prt1");
     graphButton_ = form_->get<QPushButton>("Graphs1");
 
-    // Typed values only: no pasting through a menu, no completion from a list.
-    ui::acceptTypedKeysOnly(*principal_);
-    for (QComboBox* box : {rate_, term_}) {
-        box->setCompleter(nullptr);
-        ui::acceptTypedKeysOnly(*box->lineEdit());
-    }
-    help_->setReadOnly(true);
-    help_->setTabChangesFocus(true);
-    help_->setContextMenuPolicy(Qt::NoContextMenu);
     // Smaller than the window font, as in the tables windows, so the whole
     // help fits the box with its example values level with the boxes.
     help_->setFont(ui::designFont(QStringLiteral("MS Sans Serif"), 8, false));
-    // The term in years; a key is read as the dialogs' boxes read it.
+    // The term in years.
     boxes_ = std::make_unique<ValueBoxes>(
         ValueBoxControls{principal_, rate_, term_, compounding_, frequency_, help_,
                          form_->get<QPushButton>("Calc1")},
@@ -137,7 +127,6 @@ ComparisonWindow::ComparisonWindow(AppState& state, QWidget* parent)
                        .stored = {&inputs_.principal, &inputs_.ratePercent, &inputs_.termYears},
                        .clearResults = [this] { clearResults(); },
                        .currencySymbol = &state_.settings.CurrencySymbol,
-                       .readKey = ui::typedCharacter,
                        .messageParent = this});
 
     for (QComboBox* list : {rate_, term_, compounding_, frequency_})

@@ -18,7 +18,6 @@
 #include "ui/Label.h"
 #include "ui/MessageBox.h"
 #include "ui/TextPrinter.h"
-#include "ui/TypedKey.h"
 #include "ui/WaitCursor.h"
 
 #include <QCloseEvent>
@@ -72,16 +71,6 @@ TableWindow::TableWindow(AppState& state, const TableWindowProfile& profile, QWi
     graphButton_ = form_->get<QPushButton>("Graphs");
     dateButton_ = form_->get<QPushButton>("DateNumber");
 
-    // Typed values only: no pasting through a menu, a drop or the middle
-    // button, no completion from the list.
-    ui::acceptTypedKeysOnly(*principal_);
-    for (QComboBox* box : {rate_, term_}) {
-        box->setCompleter(nullptr);
-        ui::acceptTypedKeysOnly(*box->lineEdit());
-    }
-    help_->setReadOnly(true);
-    help_->setTabChangesFocus(true);
-    help_->setContextMenuPolicy(Qt::NoContextMenu);
     // A size smaller than the window font, so the whole help fits the box
     // and its first sentence takes the two lines above the principal's value.
     help_->setFont(ui::designFont(QStringLiteral("MS Sans Serif"), 8, false));
@@ -96,7 +85,6 @@ TableWindow::TableWindow(AppState& state, const TableWindowProfile& profile, QWi
                        .stored = {&work_.principal, &work_.ratePercent, &work_.termYears},
                        .clearResults = [this] { clearResults(); },
                        .currencySymbol = &state_.settings.CurrencySymbol,
-                       .readKey = ui::typedCharacter,
                        .messageParent = this});
 
     connect(rate_, &QComboBox::activated, this, [this] { clearResults(); });

@@ -5,6 +5,7 @@
 
 #include "ui/Beep.h"
 #include "ui/MessageBox.h"
+#include "ui/TypedKey.h"
 
 #include <QComboBox>
 #include <QFocusEvent>
@@ -28,6 +29,14 @@ bool isEnter(const QKeyEvent& key) {
 
 ValueBoxes::ValueBoxes(const ValueBoxControls& controls, ValueBoxWindow window)
     : controls_(controls), window_(std::move(window)) {
+    ui::acceptTypedKeysOnly(*controls_.principal);
+    for (QComboBox* box : {controls_.rate, controls_.term}) {
+        box->setCompleter(nullptr);
+        ui::acceptTypedKeysOnly(*box->lineEdit());
+    }
+    controls_.help->setReadOnly(true);
+    controls_.help->setTabChangesFocus(true);
+    controls_.help->setContextMenuPolicy(Qt::NoContextMenu);
     // An editable list gets the keys and the focus; it hands the keys on to
     // its line edit itself.
     for (QObject* watched : std::initializer_list<QObject*>{controls_.principal, controls_.rate,
@@ -96,7 +105,7 @@ bool ValueBoxes::valueBoxKey(EntryBox box, QKeyEvent& key) {
         window_.clearResults();
         return false;
     }
-    const std::optional<std::int16_t> code = window_.readKey(key);
+    const std::optional<std::int16_t> code = ui::typedCharacter(key);
     if (!code)
         return false;
     const FilteredKey filtered =
@@ -142,7 +151,7 @@ bool ValueBoxes::listKey(const QComboBox& list, QKeyEvent& key) {
         return true;
     }
     // The lists take no typing; a typed letter would otherwise pick an entry.
-    if (window_.readKey(key)) {
+    if (ui::typedCharacter(key)) {
         ui::beep();
         window_.clearResults();
         return true;
@@ -155,7 +164,7 @@ bool ValueBoxes::helpBoxKey(QKeyEvent& key) {
         controls_.principal->setFocus(Qt::TabFocusReason);
         return true;
     }
-    if (window_.readKey(key)) {
+    if (ui::typedCharacter(key)) {
         ui::beep();
         return true;
     }

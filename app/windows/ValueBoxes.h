@@ -17,6 +17,9 @@
 // - The lists and the help box take no typing: a typed key beeps, and on a
 //   list it also clears the results.
 //
+// Keys are read as ui::typedCharacter reads them, so a paste key is a
+// refused key like any other.
+//
 // The window keeps its own state (the edit flag, the stored values, what
 // clearing the results does); ValueBoxes is handed where those live.
 
@@ -53,10 +56,6 @@ struct ValueBoxControls {
     QWidget* calculate = nullptr; ///< where Enter in the frequency list goes
 };
 
-/// What a key types as the filters read it: a character code, or nothing
-/// for keys that only move or act (the box then handles them itself).
-using KeyReader = std::optional<std::int16_t> (*)(const QKeyEvent& key);
-
 /// What differs between the windows, and where their state lives.
 struct ValueBoxWindow {
     TermUnit termUnit = TermUnit::Years;
@@ -65,13 +64,14 @@ struct ValueBoxWindow {
     std::array<Money*, 3> stored{};
     std::function<void()> clearResults;
     const QString* currencySymbol = nullptr; ///< read at each take-over
-    KeyReader readKey = nullptr;
-    QWidget* messageParent = nullptr; ///< the window, over which messages show
+    QWidget* messageParent = nullptr;        ///< the window, over which messages show
 };
 
 class ValueBoxes : public QObject {
 public:
-    /// Starts watching the keys and focus of `controls`.
+    /// Starts watching the keys and focus of `controls`. Text reaches the
+    /// value boxes only as typed keys (no paste, drop or list completion);
+    /// the help box is read-only and Tab leaves it.
     ValueBoxes(const ValueBoxControls& controls, ValueBoxWindow window);
 
     /// Puts `text` in `box` as the program's own text: leaving the box

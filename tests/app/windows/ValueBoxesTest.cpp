@@ -7,7 +7,6 @@
 
 #include "ui/Beep.h"
 #include "ui/MessageBox.h"
-#include "ui/TypedKey.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -37,7 +36,6 @@ struct Boxes {
                                    editStarted = 1;
                                },
                            .currencySymbol = &symbol,
-                           .readKey = ui::typedCharacter,
                            .messageParent = &window});
         boxes->show(EntryBox::Principal, "   $100,000.00");
         boxes->show(EntryBox::Rate, "         10.125%");
