@@ -2,6 +2,7 @@
 
 #include "format/NumberFormat.h"
 #include "present/ListEntries.h"
+#include "tools/table/ArgumentNames.h"
 
 #include <charconv>
 #include <map>
@@ -20,7 +21,8 @@ const char* const CompareUsage =
     "  extras=YEAR=AMOUNT;YEAR=AMOUNT (replaces the additional payments; extras= erases them)\n"
     "A key left out keeps the previous row's value; the first row starts from 100000\n"
     "at 10.125 % over 25 years, monthly payments, the default compounding (monthly).\n"
-    "An empty --row "" presses Calculate with the current inputs. --extra sets payments in\n"
+    "An empty --row "
+    " presses Calculate with the current inputs. --extra sets payments in\n"
     "force from the first row. Refused presses write their message to standard error.\n"
     "Exit status: 0 rows to show or print, 1 nothing to print, 2 bad arguments.\n";
 
@@ -73,18 +75,10 @@ std::vector<std::string_view> split(std::string_view text, char separator) {
     return parts;
 }
 
-const std::map<std::string, int> DayCountNames{{"365.25", 0}, {"365", 1}, {"364", 2}, {"363", 3},
-                                               {"362", 4},    {"361", 5}, {"360", 6}};
-const std::map<std::string, OutputFormat> FormatNames{{"text", OutputFormat::Text},
-                                                      {"csv", OutputFormat::Csv},
-                                                      {"json", OutputFormat::Json},
-                                                      {"report", OutputFormat::Report}};
 // The options that take a value.
 const std::set<std::string> ValueOptions{
     "--row",    "--extra",   "--days",        "--default-compounding",
     "--format", "--heading", "--printer-font"};
-// Lines per page of the printer fonts.
-const std::map<std::string, int> PrinterFontNames{{"standard", 53}, {"courier", 58}};
 
 // Reads one --row ITEMS text; returns why it was refused, or nothing.
 std::optional<std::string> readRow(std::string_view items, RowPress& row) {

@@ -4,6 +4,7 @@
 #include "present/ListEntries.h"
 #include "present/MortgageDefaults.h"
 #include "present/TableEntry.h"
+#include "tools/table/ArgumentNames.h"
 
 #include <algorithm>
 #include <charconv>
@@ -49,15 +50,6 @@ std::optional<Money> strictMoney(const std::string& text) {
     auto value = strictNumber(text);
     return value ? Money::tryFromDouble(*value) : std::nullopt;
 }
-
-const std::map<std::string, int> DayCountNames{{"365.25", 0}, {"365", 1}, {"364", 2}, {"363", 3},
-                                               {"362", 4},    {"361", 5}, {"360", 6}};
-const std::map<std::string, OutputFormat> FormatNames{{"text", OutputFormat::Text},
-                                                      {"csv", OutputFormat::Csv},
-                                                      {"json", OutputFormat::Json},
-                                                      {"report", OutputFormat::Report}};
-// Lines per page of the printer fonts.
-const std::map<std::string, int> PrinterFontNames{{"standard", 53}, {"courier", 58}};
 
 struct ExtraArgument {
     int year;
