@@ -1,5 +1,7 @@
 #include "format/NumberFormat.h"
 
+#include "money/DigitPairs.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -108,16 +110,7 @@ std::string formatDecimalText(std::string_view text, const DisplayPattern& p) {
     return layout(d, p);
 }
 
-// "00" .. "99" and "000" .. "999": the digits of a pair or a group at once.
-constexpr auto TwoDigits = [] {
-    std::array<char, 200> digits{};
-    for (int i = 0; i < 100; ++i) {
-        digits[2 * i] = static_cast<char>('0' + i / 10);
-        digits[2 * i + 1] = static_cast<char>('0' + i % 10);
-    }
-    return digits;
-}();
-
+// "000" .. "999": the digits of a group at once (pairs: TwoDigits).
 constexpr auto ThreeDigits = [] {
     std::array<char, 3000> digits{};
     for (int i = 0; i < 1000; ++i) {

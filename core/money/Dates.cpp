@@ -1,6 +1,7 @@
 #include "money/Dates.h"
 
-#include <array>
+#include "money/DigitPairs.h"
+
 #include <chrono>
 #include <cstdio>
 
@@ -18,16 +19,6 @@ bool inSupportedRange(const year_month_day& ymd) {
 // calendar conversion to check the range.
 constexpr std::int64_t FirstSupportedDay = sys_days(year(1) / 1 / 1).time_since_epoch().count();
 constexpr std::int64_t LastSupportedDay = sys_days(year(9999) / 12 / 31).time_since_epoch().count();
-
-// "00" .. "99", two characters each.
-constexpr auto TwoDigits = [] {
-    std::array<char, 200> digits{};
-    for (int i = 0; i < 100; ++i) {
-        digits[2 * i] = static_cast<char>('0' + i / 10);
-        digits[2 * i + 1] = static_cast<char>('0' + i % 10);
-    }
-    return digits;
-}();
 
 } // namespace
 
