@@ -120,6 +120,12 @@ private slots:
         // the additional payments block make the longest page, 62 lines.
         QTest::newRow("Courier New, longest page, Letter") << 32 << 3 << 1 << letter << 62;
         QTest::newRow("Courier New, longest page, A4") << 32 << 3 << 1 << a4 << 62;
+        // A sheet on which the 62 lines are set closer to fit, all of them in
+        // Courier New (a second page, after the set-up line of its own font):
+        // the last line must still land on it. The same spacing arises on
+        // Letter at 300 and 600 dots per inch, the resolutions of most printers.
+        QTest::newRow("Courier New, longest second page, B5 Extra")
+            << 83 << 3 << 1 << QPageSize(QPageSize::B5Extra) << 62;
     }
 
     void everyReportPageIsOneSheet() {
