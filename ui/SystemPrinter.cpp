@@ -158,7 +158,10 @@ void SystemPrinter::writeLine(const std::vector<LineSegment>& segments) {
     const double pageHeight =
         printer_->pageLayout().paintRectPixels(printer_->resolution()).height();
     const double lineHeight = std::min(fm.lineSpacing(), pageHeight / LinesPerSheet);
-    if (y_ > 0 && y_ + lineHeight > pageHeight) {
+    // Half a pixel of slack: a sheet's lines are added up one by one, and the
+    // rounding of that sum must not push the sheet's last line onto a sheet
+    // of its own.
+    if (y_ > 0 && y_ + lineHeight > pageHeight + 0.5) {
         printer_->newPage();
         y_ = 0;
     }
