@@ -53,11 +53,20 @@ private:
     DayCount row_ = DayCountRow(NormalDayCountIndex);
 };
 
+/// The answer of the print header dialog.
+struct PrintHeading {
+    QString text;           ///< the heading to print first, possibly empty
+    bool cancelled = false; ///< the printout is abandoned
+};
+
 struct AppState {
     PersistentSettings settings;
     DayCountSetting dayCount;
     std::int16_t LinesPerPage = 0; ///< printed lines before a page break
     QString FirstPayDate;          ///< first payment date, as short date text
+    /// The last printout's heading answer, whichever window printed: a print
+    /// heading dialog closed without a button repeats it.
+    PrintHeading printHeading;
 
     /// Where the settings file lives; empty means beside the executable
     /// (or the user's configuration folder when that is not writable).

@@ -361,13 +361,13 @@ void ComparisonWindow::print() {
         ui::MessageBox::show(this, NoPrintData, HelpTitle);
         return;
     }
-    printHeading_ = AskPrintHeading(this, printHeading_);
-    if (printHeading_.cancelled || !state_.printerFactory)
+    state_.printHeading = AskPrintHeading(this, state_.printHeading);
+    if (state_.printHeading.cancelled || !state_.printerFactory)
         return;
     std::unique_ptr<ui::TextPrinter> printer = state_.printerFactory();
     PrinterSetup(state_, *printer);
     const Report report =
-        BuildComparisonReport(model_, printHeading_.text.toStdString(), state_.LinesPerPage);
+        BuildComparisonReport(model_, state_.printHeading.text.toStdString(), state_.LinesPerPage);
     SendReport(report, state_, *printer);
 }
 

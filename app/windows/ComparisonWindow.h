@@ -77,7 +77,6 @@ private:
     int editStarted_ = 0;               ///< 0: the next typed key first empties the box
     int helpShown_ = 0;                 ///< 1 while the quick help covers the grids
     std::unique_ptr<ValueBoxes> boxes_; ///< the value boxes' editing protocol
-    PrintHeading printHeading_;         ///< the last printout's heading answer
     bool exited_ = false;
     QPointer<GraphWindow> graph_;
 

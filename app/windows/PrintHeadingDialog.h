@@ -2,6 +2,8 @@
 // The print header dialog: asks for the one-line heading of a printout, or
 // cancels it, and hands the answer back to the window that prints.
 
+#include "app/core/AppState.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -15,12 +17,6 @@ class Form;
 }
 
 namespace fernmoor {
-
-/// The answer of the print header dialog.
-struct PrintHeading {
-    QString text;           ///< the heading to print first, possibly empty
-    bool cancelled = false; ///< the printout is abandoned
-};
 
 class PrintHeadingDialog : public QDialog {
     Q_OBJECT

@@ -275,8 +275,8 @@ void TableWindow::printTable() {
         ui::MessageBox::show(this, NoDataToPrintMessage, "Help");
         return;
     }
-    printHeading_ = AskPrintHeading(this, printHeading_);
-    if (printHeading_.cancelled || !state_.printerFactory)
+    state_.printHeading = AskPrintHeading(this, state_.printHeading);
+    if (state_.printHeading.cancelled || !state_.printerFactory)
         return;
     std::unique_ptr<ui::TextPrinter> printer = state_.printerFactory();
     PrinterSetup(state_, *printer);
@@ -292,7 +292,7 @@ TableReportRequest TableWindow::reportRequest() const {
     request.shown = &work_.shown;
     request.termUnit = profile_.termUnit;
     request.currencySymbol = state_.settings.CurrencySymbol.toStdString();
-    request.heading = printHeading_.text.toStdString();
+    request.heading = state_.printHeading.text.toStdString();
     request.linesPerPage = state_.LinesPerPage;
     request.termText = term_->currentText().toStdString();
     request.compoundingText = compounding_->currentText().toStdString();
@@ -374,10 +374,7 @@ void TableWindow::calculate() {
         }
     }
     if (filled) {
-        // A started year is a row of its own, so a yearly table of a loan
-        // shorter than half a year still has results to print and draw.
-        work_.rowCount =
-            work_.tableKind == TableKind::Yearly ? std::max(result.rowCount, 1) : result.rowCount;
+        work_.rowCount = ShownRowCount(work_.shown, result, work_.tableKind);
         work_.chartTitle = profile_.chartTitle;
     }
     if (filled && result.succeeded()) {

@@ -118,7 +118,6 @@ private:
     TableWork work_;
     std::unique_ptr<ValueBoxes> boxes_; ///< the value boxes' editing protocol
     std::string helpText_;
-    PrintHeading printHeading_; ///< the answer of the last printout's heading dialog
     bool exited_ = false;
     QPointer<GraphWindow> graph_;
 

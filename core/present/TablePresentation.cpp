@@ -4,6 +4,8 @@
 #include "format/TextAlign.h"
 #include "present/ModelTexts.h"
 
+#include <algorithm>
+
 namespace fernmoor {
 
 namespace {
@@ -131,6 +133,12 @@ TablePresentation PresentSchedule(const ScheduleResult& result, const ScheduleIn
     if (options.extraPaymentCount > 0)
         listExtraPayments(out, result, input.extraPayments);
     return out;
+}
+
+int ShownRowCount(const TablePresentation& shown, const ScheduleResult& result, TableKind kind) {
+    if (!shown.hasTable)
+        return 0;
+    return kind == TableKind::Yearly ? std::max(result.rowCount, 1) : result.rowCount;
 }
 
 } // namespace fernmoor

@@ -58,6 +58,11 @@ struct TablePresentation {
 TablePresentation PresentSchedule(const ScheduleResult& result, const ScheduleInput& input,
                                   const PresentationOptions& options);
 
+/// The rows a shown table offers to print and chart: the engine's count, but
+/// a yearly table of a loan shorter than half a year still has its one row
+/// (a started year is a row of its own). 0 when no table is shown.
+int ShownRowCount(const TablePresentation& shown, const ScheduleResult& result, TableKind kind);
+
 /// Header of grid column 0 after a calculation.
 std::string FirstColumnHeader(TableKind kind, bool showDates, TermUnit unit);
 

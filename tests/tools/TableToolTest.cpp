@@ -232,11 +232,12 @@ TEST(TableTool, JsonChartOfShortLoans) {
     // A single year draws its start and its end.
     EXPECT_EQ(jsonLine(run({"--years", "1", "--format", "json"}).out, "chart"),
               "  \"chart\": [[1, \"100000.0000\"], [2, \"0.0000\"]]");
-    // A yearly table of five months: its started year is a bar.
-    EXPECT_EQ(
-        jsonLine(run({"--principal", "20000", "--months", "5", "--annual", "--format", "json"}).out,
-                 "chart"),
-        "  \"chart\": [[1, \"20000.0000\"], [2, \"0.0000\"]]");
+    // A yearly table of five months: its started year is a bar, and a row
+    // to print, as in the window.
+    const std::string fiveMonths =
+        run({"--principal", "20000", "--months", "5", "--annual", "--format", "json"}).out;
+    EXPECT_EQ(jsonLine(fiveMonths, "chart"), "  \"chart\": [[1, \"20000.0000\"], [2, \"0.0000\"]]");
+    EXPECT_TRUE(contains(fiveMonths, "\"row_count\": 1,"));
 }
 
 TEST(TableTool, CsvIsPlainNumbers) {

@@ -94,7 +94,7 @@ void writeJson(std::ostream& out, const ScheduleResult& result, const ScheduleIn
     out << "  \"periods_per_year\": " << result.periodsPerYear << ",\n";
     out << "  \"payment\": " << jsonNumber(result.payment) << ",\n";
     out << "  \"payments\": " << result.paymentsRecorded << ",\n";
-    out << "  \"row_count\": " << result.rowCount << ",\n";
+    out << "  \"row_count\": " << ShownRowCount(shown, result, input.tableKind) << ",\n";
     out << "  \"term_in_years\": " << jsonNumber(result.termInYears) << ",\n";
     out << "  \"total_paid\": " << jsonString(result.totalPaid.toExactString()) << ",\n";
     out << "  \"interest_savings\": " << jsonNumber(result.interestSavings) << ",\n";

@@ -871,6 +871,34 @@ private slots:
         QVERIFY(record->jobs.empty());
     }
 
+    // A heading dialog closed without either button repeats the last
+    // printout's answer, whichever window printed it.
+    void aHeadingClosedWithoutAButtonRepeatsTheLastAnswer() {
+        OpenTables loans("Loans");
+        auto record = std::make_shared<ui::PrintRecord>();
+        loans.fixture.state.printerFactory = ui::RecordingPrinter::factory(record);
+        loans.calculate();
+        queuePrintHeading("", true);
+        loans.click(loans.window.profile().printName);
+
+        const TableWindowProfile& profile = profileNamed("CdnMort");
+        TableWindow mortgage(loans.fixture.state, profile);
+        mortgage.show();
+        mortgage.form().get<QPushButton>(profile.calcName)->click();
+        auto closeWithoutAButton = [](QDialog& dialog) { dialog.reject(); };
+        ui::ModalDialogs::queueDriver(closeWithoutAButton);
+        mortgage.form().get<QPushButton>(profile.printName)->click();
+        QVERIFY(record->jobs.empty()); // cancelled, as the loan's printout was
+
+        queuePrintHeading("Smith residence");
+        mortgage.form().get<QPushButton>(profile.printName)->click();
+        ui::ModalDialogs::queueDriver(closeWithoutAButton);
+        loans.click(loans.window.profile().printName);
+        QCOMPARE(record->jobs.size(), std::size_t(2));
+        for (const ui::RecordedJob& job : record->jobs)
+            QCOMPARE(job.lines().filter("Smith residence").size(), 1);
+    }
+
     // Leaving the principal box after a list choice, without typing, keeps
     // the principal: its shown text stops at the currency symbol when read.
     void aShownPrincipalLeftAloneIsKept() {
