@@ -4,12 +4,9 @@
 #include "present/ListEntries.h"
 #include "present/TableReport.h"
 
-#include <ostream>
-
 namespace fernmoor {
 
-int WriteTableReport(const TableRequest& request, const ScheduleResult& result, std::ostream& out,
-                     std::ostream& err) {
+ToolResult WriteTableReport(const TableRequest& request, const ScheduleResult& result) {
     const ScheduleInput& input = request.input;
     const PresentationOptions& options = request.presentation;
     const TablePresentation shown = PresentSchedule(result, input, options);
@@ -30,12 +27,9 @@ int WriteTableReport(const TableRequest& request, const ScheduleResult& result, 
     report.dateText = options.dateText; // ISO dates, as in the other formats
 
     const Report pages = BuildTableReport(report);
-    if (pages.empty()) {
-        err << NoDataToPrintMessage << "\n";
-        return 1;
-    }
-    out << ReportText(pages);
-    return result.succeeded() ? 0 : 1;
+    if (pages.empty())
+        return {1, {}, std::string(NoDataToPrintMessage) + "\n"};
+    return {result.succeeded() ? 0 : 1, ReportText(pages), {}};
 }
 
 } // namespace fernmoor
