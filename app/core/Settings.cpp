@@ -69,8 +69,6 @@ void ReadSettings(AppState& state) {
     settings.UserName = QString::fromStdString(values.userName);
     settings.CurrencySymbol = QString::fromStdString(values.currencySymbol);
     settings.DefaultCompounding = values.defaultCompounding;
-    if (!read.complete())
-        state.LinesPerPage = 53;
     if (settings.CurrencySymbol.isEmpty())
         settings.CurrencySymbol = "$";
 }

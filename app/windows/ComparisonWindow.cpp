@@ -4,7 +4,6 @@
 #include "app/windows/PrintHeadingDialog.h"
 #include "app/windows/QuickHelpBox.h"
 #include "app/windows/ReportPrinting.h"
-#include "app/windows/SharedRoutines.h"
 #include "app/windows/ValueBoxes.h"
 #include "format/NumberFormat.h"
 #include "format/TextAlign.h"
@@ -90,7 +89,6 @@ constexpr int AmountColumnWidth = 1020;
 
 constexpr const char* QuickHelpCaption = "Quick &Help";
 constexpr const char* CloseHelpCaption = "Close &Help";
-constexpr const char* NoPrintData = " No data to Print. Calculate.";
 constexpr const char* HelpTitle = "Help";
 
 QString qs(std::string_view text) {
@@ -358,17 +356,17 @@ void ComparisonWindow::openComparisonChart(const ComparisonChart& chart) {
 
 void ComparisonWindow::print() {
     if (model_.rowCount() == 0) {
-        ui::MessageBox::show(this, NoPrintData, HelpTitle);
+        ui::MessageBox::show(this, NoDataToPrintMessage, HelpTitle);
         return;
     }
     state_.printHeading = AskPrintHeading(this, state_.printHeading);
     if (state_.printHeading.cancelled || !state_.printerFactory)
         return;
     std::unique_ptr<ui::TextPrinter> printer = state_.printerFactory();
-    PrinterSetup(state_, *printer);
+    const int linesPerPage = PrinterSetup(state_.settings, *printer);
     const Report report =
-        BuildComparisonReport(model_, state_.printHeading.text.toStdString(), state_.LinesPerPage);
-    SendReport(report, state_, *printer);
+        BuildComparisonReport(model_, state_.printHeading.text.toStdString(), linesPerPage);
+    SendReport(report, state_.settings, *printer);
 }
 
 // The exit (or the window frame): the window's tables go with it and the

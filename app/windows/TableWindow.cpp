@@ -6,7 +6,6 @@
 #include "app/windows/PrintHeadingDialog.h"
 #include "app/windows/QuickHelpBox.h"
 #include "app/windows/ReportPrinting.h"
-#include "app/windows/SharedRoutines.h"
 #include "app/windows/ValueBoxes.h"
 #include "present/CalculationMessages.h"
 #include "present/ListEntries.h"
@@ -279,26 +278,13 @@ void TableWindow::printTable() {
     if (state_.printHeading.cancelled || !state_.printerFactory)
         return;
     std::unique_ptr<ui::TextPrinter> printer = state_.printerFactory();
-    PrinterSetup(state_, *printer);
+    const int linesPerPage = PrinterSetup(state_.settings, *printer);
     calculate();
     ui::WaitCursor hourglass;
-    SendReport(BuildTableReport(reportRequest()), state_, *printer);
-}
-
-TableReportRequest TableWindow::reportRequest() const {
-    TableReportRequest request;
-    request.input = &work_.input;
-    request.result = &work_.result;
-    request.shown = &work_.shown;
-    request.termUnit = profile_.termUnit;
-    request.currencySymbol = state_.settings.CurrencySymbol.toStdString();
-    request.heading = state_.printHeading.text.toStdString();
-    request.linesPerPage = state_.LinesPerPage;
-    request.termText = term_->currentText().toStdString();
-    request.compoundingText = compounding_->currentText().toStdString();
-    request.frequencyText = frequency_->currentText().toStdString();
-    request.dateText = presentationOptions().dateText;
-    return request;
+    const PresentationOptions options = presentationOptions();
+    const Report report = BuildTableReport({work_.input, work_.result, work_.shown, options,
+                                            state_.printHeading.text.toStdString(), linesPerPage});
+    SendReport(report, state_.settings, *printer);
 }
 
 // The exit (or the window frame): the window's tables go with it and the
@@ -355,8 +341,6 @@ void TableWindow::calculate() {
     work_.helpShown = 0;
     clearResults();
     work_.editStarted = 0;
-    work_.extraLineCount = 0;
-    work_.reportText.clear();
 
     work_.input = scheduleInput();
     work_.result = CalculateSchedule(work_.input);
@@ -376,10 +360,6 @@ void TableWindow::calculate() {
     if (filled) {
         work_.rowCount = ShownRowCount(work_.shown, result, work_.tableKind);
         work_.chartTitle = profile_.chartTitle;
-    }
-    if (filled && result.succeeded()) {
-        work_.reportText = work_.shown.extraReportText;
-        work_.extraLineCount = work_.shown.extraLineCount;
     }
     grid_->collapseSelection();
     hourglass.restore();

@@ -14,7 +14,6 @@
 #include "engine/Schedule.h"
 #include "present/TableEntry.h"
 #include "present/TablePresentation.h"
-#include "present/TableReport.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -55,9 +54,7 @@ struct TableWork {
     ScheduleInput input;
     ScheduleResult result;
     TablePresentation shown;
-    int rowCount = 0;       ///< 0 = no current results (print and graph refuse)
-    std::string reportText; ///< the applied additional payments, as report lines
-    int extraLineCount = 0;
+    int rowCount = 0; ///< 0 = no current results (print and graph refuse)
     std::string chartTitle;
 };
 
@@ -97,7 +94,6 @@ private:
     void additionalPayments();
     void showGraph();
     void printTable();
-    TableReportRequest reportRequest() const;
     void exitToMenu();
 
     void calculate();

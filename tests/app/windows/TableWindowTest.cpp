@@ -626,8 +626,9 @@ private slots:
         QCOMPARE(grid->cell(last + 6, 2), QString("5,000.00"));
         QCOMPARE(grid->cell(last + 7, 0), QString("Year    5"));
         QCOMPARE(grid->cell(last + 7, 2), QString("2,500.50"));
-        QCOMPARE(open.window.work().extraLineCount, 2);
-        QVERIFY(open.window.work().reportText.find(" Year     3") != std::string::npos);
+        QCOMPARE(open.window.work().shown.extraLineCount, 2);
+        QCOMPARE(open.window.work().shown.extraReportLines.at(2),
+                 std::string(" Year     3              5,000.00"));
         QVERIFY(open.cell("TotSavd") != QString("        $.00"));
     }
 
@@ -638,13 +639,13 @@ private slots:
         queueAdditionalPayments({{"2", "1000"}});
         open.click("AddPrePay");
         open.calculate();
-        QCOMPARE(open.window.work().extraLineCount, 1);
+        QCOMPARE(open.window.work().shown.extraLineCount, 1);
 
         open.type(open.term(), "30");
         QCOMPARE(open.window.work().rowCount, 0);
         QCOMPARE(open.window.work().termYears, Money::fromInteger(30));
         open.calculate();
-        QCOMPARE(open.window.work().extraLineCount, 1);
+        QCOMPARE(open.window.work().shown.extraLineCount, 1);
         QCOMPARE(open.window.work().extraPayments.amount(2), Money::fromInteger(1000));
 
         open.choose(open.term(), 1);
@@ -654,7 +655,7 @@ private slots:
         open.calculate();
         QCOMPARE(open.window.work().extraPaymentCount, 0);
         QCOMPARE(open.window.work().extraPayments.amount(2), Money());
-        QCOMPARE(open.window.work().extraLineCount, 0);
+        QCOMPARE(open.window.work().shown.extraLineCount, 0);
         // No room is kept for a listing.
         QCOMPARE(open.grid()->rows(), open.window.work().result.gridRows + 4);
     }
@@ -857,7 +858,6 @@ private slots:
             arguments.push_back(a.toStdString());
         QCOMPARE(WithoutTrailingBlanks(PaperText(job)),
                  WithoutTrailingBlanks(ToolReport(arguments)));
-        QCOMPARE(int(open.fixture.state.LinesPerPage), fontChoice == 1 ? 58 : 53);
     }
 
     void aCancelledHeadingPrintsNothing() {
