@@ -632,6 +632,38 @@ private slots:
         QVERIFY(open.cell("TotSavd") != QString("        $.00"));
     }
 
+    // An amount larger than the loan is not applied: the grid and the
+    // printout list the years the schedule applied (3, 5 and 7, not the
+    // first three holding an amount), as the tool's report does.
+    void listingNamesTheYearsTheScheduleApplied() {
+        OpenTables open("CdnMort");
+        auto record = std::make_shared<ui::PrintRecord>();
+        open.fixture.state.printerFactory = ui::RecordingPrinter::factory(record);
+        queueAdditionalPayments({{"1", "99999999"}, {"3", "5000"}, {"5", "2000"}, {"7", "1234.5"}});
+        open.click("AddPrePay");
+        QCOMPARE(open.window.work().extraPaymentCount, 4);
+        open.calculate();
+        const int last = open.window.work().result.gridRows;
+        ui::Grid* grid = open.grid();
+        const QStringList years{"Year    3", "Year    5", "Year    7"};
+        const QStringList amounts{"5,000.00", "2,000.00", "1,234.50"};
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(grid->cell(last + 6 + i, 0), years[i]);
+            QCOMPARE(grid->cell(last + 6 + i, 2), amounts[i]);
+        }
+        QCOMPARE(grid->cell(last + 9, 0), QString());
+
+        queuePrintHeading("Smith residence");
+        open.click(open.window.profile().printName);
+        QCOMPARE(int(record->jobs.size()), 1);
+        const std::string paper = PaperText(record->jobs.front());
+        QVERIFY(paper.find(" Year     7              1,234.50\n") != std::string::npos);
+        QCOMPARE(WithoutTrailingBlanks(paper),
+                 WithoutTrailingBlanks(ToolReport({"--heading", "Smith residence", "--annual",
+                                                   "--extra", "1=99999999", "--extra", "3=5000",
+                                                   "--extra", "5=2000", "--extra", "7=1234.50"})));
+    }
+
     // A period chosen from the list drops the additional payments; one typed
     // keeps them. Both clear the results.
     void choosingAPeriodDropsAdditionalPayments() {
