@@ -94,7 +94,7 @@ QString qs(std::string_view text) {
 ComparisonWindow::ComparisonWindow(AppState& state, QWidget* parent)
     : WorkWindow(state, "MortComp", ComparisonLayout, ComparisonControls, FrameControls,
                  TermUnit::Years, parent),
-      model_(state.settings.CurrencySymbol.toStdString()) {
+      model_(state.settings.currencySymbol.toStdString()) {
     upper_ = form().get<ui::Grid>("Grid1");
     lower_ = form().get<ui::Grid>("Grid2");
     connect(form().get<QPushButton>("AddPrePay1"), &QPushButton::clicked, this,
@@ -243,7 +243,7 @@ std::optional<GraphRequest> ComparisonWindow::graphRequest() const {
 
 Report ComparisonWindow::buildReport() {
     return BuildComparisonReport(model_, state().printHeading.text.toStdString(),
-                                 state().LinesPerPage);
+                                 state().linesPerPage);
 }
 
 } // namespace fernmoor

@@ -153,8 +153,8 @@ void TableWindow::toggleDates() {
         ->setText(work_.showDates ? ShowNumbersCaption : ShowDatesCaption);
     if (work_.showDates) {
         static const Clock systemClock;
-        state().FirstPayDate = AskFirstPaymentDate(
-            state().FirstPayDate, state().clock ? *state().clock : systemClock, this);
+        state().firstPayDate = AskFirstPaymentDate(
+            state().firstPayDate, state().clock ? *state().clock : systemClock, this);
     }
     endEdit();
 }
@@ -179,9 +179,9 @@ TableReportRequest TableWindow::reportRequest() const {
     request.result = &work_.result;
     request.shown = &work_.shown;
     request.termUnit = profile_.termUnit;
-    request.currencySymbol = state().settings.CurrencySymbol.toStdString();
+    request.currencySymbol = state().settings.currencySymbol.toStdString();
     request.heading = state().printHeading.text.toStdString();
-    request.linesPerPage = state().LinesPerPage;
+    request.linesPerPage = state().linesPerPage;
     request.termText = termBox().currentText().toStdString();
     request.compoundingText = std::string(CompoundingEntry(compounding()));
     request.frequencyText = std::string(FrequencyEntry(frequency()));
@@ -198,7 +198,7 @@ std::optional<GraphRequest> TableWindow::graphRequest() const {
     GraphRequest request;
     request.caller = static_cast<ChartCaller>(profile_.chartCaller);
     request.title = qs(work_.chartTitle);
-    request.currencySymbol = state().settings.CurrencySymbol;
+    request.currencySymbol = state().settings.currencySymbol;
     request.schedule = BalanceChartSourceOf(work_.result, work_.input);
     return request;
 }
@@ -218,7 +218,7 @@ ScheduleInput TableWindow::scheduleInput() const {
     in.showDates = work_.showDates;
     if (work_.showDates) {
         const QDate today = state().clock ? state().clock->today() : QDate::currentDate();
-        if (std::optional<QDate> first = ReadDateText(state().FirstPayDate, today))
+        if (std::optional<QDate> first = ReadDateText(state().firstPayDate, today))
             in.firstPayDate = DayNumberOfDate(*first);
     }
     return in;
@@ -226,7 +226,7 @@ ScheduleInput TableWindow::scheduleInput() const {
 
 PresentationOptions TableWindow::presentationOptions() const {
     PresentationOptions options;
-    options.currencySymbol = state().settings.CurrencySymbol.toStdString();
+    options.currencySymbol = state().settings.currencySymbol.toStdString();
     options.termUnit = profile_.termUnit;
     options.dateText = [](DayNumber day) {
         return ShortDateText(DateOfDayNumber(day)).toStdString();

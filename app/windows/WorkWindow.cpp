@@ -68,7 +68,7 @@ WorkWindow::WorkWindow(AppState& state, const char* objectName, const ui::Window
     help_->setFont(ui::designFont(QStringLiteral("MS Sans Serif"), 8, false));
     boxes_ = std::make_unique<ValueBoxes>(
         ValueBoxControls{principal_, rate_, term_, compounding_, frequency_, help_, calculate},
-        termUnit, state_.settings.CurrencySymbol);
+        termUnit, state_.settings.currencySymbol);
     connect(boxes_.get(), &ValueBoxes::resultsInvalid, this, &WorkWindow::clearResults);
     for (QComboBox* list : {rate_, term_, compounding_, frequency_})
         connect(list, &QComboBox::activated, this, &WorkWindow::clearResults);
@@ -84,7 +84,7 @@ WorkWindow::~WorkWindow() = default;
 
 void WorkWindow::load(const OpeningValue& principal, const OpeningValue& term,
                       std::span<const char* const> termItems, bool usesDefaultCompounding) {
-    const std::string symbol = state_.settings.CurrencySymbol.toStdString();
+    const std::string symbol = state_.settings.currencySymbol.toStdString();
     boxes_->set(EntryBox::Principal, principal.value, "   " + symbol + principal.text);
     // The items first: a list that receives its first item shows it.
     for (const char* item : RateItems)
@@ -95,7 +95,7 @@ void WorkWindow::load(const OpeningValue& principal, const OpeningValue& term,
     boxes_->set(EntryBox::Term, term.value, term.text);
     fillList(*compounding_, CompoundingEntries);
     fillList(*frequency_, FrequencyEntries);
-    const int choice = state_.settings.DefaultCompounding;
+    const int choice = state_.settings.defaultCompounding;
     const bool listed = usesDefaultCompounding && choice >= 1 && choice <= 4;
     compounding_->setCurrentIndex(listed ? choice : 0);
     frequency_->setCurrentIndex(0);

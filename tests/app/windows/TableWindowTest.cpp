@@ -57,10 +57,10 @@ struct OpenTables {
     }
 
     static void prepare(AppState& state, int defaultCompounding) {
-        state.settings.CurrencySymbol = "$";
-        state.settings.DefaultCompounding = static_cast<std::int16_t>(defaultCompounding);
+        state.settings.currencySymbol = "$";
+        state.settings.defaultCompounding = static_cast<std::int16_t>(defaultCompounding);
         state.dayCount.apply(NormalDayCountIndex);
-        state.FirstPayDate = "1/31/97";
+        state.firstPayDate = "1/31/97";
     }
 
     template <class W = QWidget> W* get(const QString& name) { return window.form().get<W>(name); }
@@ -670,7 +670,7 @@ private slots:
         QCOMPARE(ui::ModalDialogs::runCount(), 1);
         QCOMPARE(dates->text(), QString("&View Payment No."));
         QVERIFY(open.window.work().showDates);
-        QCOMPARE(open.fixture.state.FirstPayDate, QString("1/31/97"));
+        QCOMPARE(open.fixture.state.firstPayDate, QString("1/31/97"));
         open.calculate();
         // A yearly table with dates: each year's first payment.
         QCOMPARE(open.grid()->cell(0, 0), QString(" Payment  Date"));
@@ -827,7 +827,7 @@ private slots:
         OpenTables open(window);
         auto record = std::make_shared<ui::PrintRecord>();
         open.fixture.state.printerFactory = ui::RecordingPrinter::factory(record);
-        open.fixture.state.settings.PrinterFontChoice = static_cast<std::int16_t>(fontChoice);
+        open.fixture.state.settings.printerFontChoice = static_cast<std::int16_t>(fontChoice);
         if (!term.isEmpty())
             open.type(open.term(), term);
         if (perPayment)
@@ -857,7 +857,7 @@ private slots:
             arguments.push_back(a.toStdString());
         QCOMPARE(WithoutTrailingBlanks(PaperText(job)),
                  WithoutTrailingBlanks(ToolReport(arguments)));
-        QCOMPARE(int(open.fixture.state.LinesPerPage), fontChoice == 1 ? 58 : 53);
+        QCOMPARE(int(open.fixture.state.linesPerPage), fontChoice == 1 ? 58 : 53);
     }
 
     void aCancelledHeadingPrintsNothing() {
