@@ -2,12 +2,12 @@
 
 #include "app/core/SettingsRecord.h"
 #include "app/core/Windows1252.h"
+#include "ui/FileReplace.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace fernmoor {
@@ -85,18 +85,9 @@ SettingsSave WriteSettings(const AppState& state) {
     SettingsRecord record{settings.printerFontChoice, settings.userName.toStdString(),
                           settings.currencySymbol.toStdString(), settings.defaultCompounding};
     const std::string line = FormatSettingsRecord(record);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return {false, path, file.errorString()};
-    if (file.write(line.data(), static_cast<qint64>(line.size())) !=
-        static_cast<qint64>(line.size())) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return {false, path, reason};
-    }
-    if (!file.commit())
-        return {false, path, file.errorString()};
-    return {true, path, {}};
+    const ui::FileReplacement written =
+        ui::ReplaceFileContent(path, QByteArray(line.data(), static_cast<qsizetype>(line.size())));
+    return {written.replaced, path, written.reason};
 }
 
 } // namespace fernmoor
