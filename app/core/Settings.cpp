@@ -65,12 +65,12 @@ void ReadSettings(AppState& state) {
 
     const SettingsRecord& values = read.values;
     PersistentSettings& settings = state.settings;
-    settings.PrinterFontChoice = values.printerFontChoice;
-    settings.UserName = QString::fromStdString(values.userName);
-    settings.CurrencySymbol = QString::fromStdString(values.currencySymbol);
-    settings.DefaultCompounding = values.defaultCompounding;
-    if (settings.CurrencySymbol.isEmpty())
-        settings.CurrencySymbol = "$";
+    settings.printerFontChoice = values.printerFontChoice;
+    settings.userName = QString::fromStdString(values.userName);
+    settings.currencySymbol = QString::fromStdString(values.currencySymbol);
+    settings.defaultCompounding = values.defaultCompounding;
+    if (settings.currencySymbol.isEmpty())
+        settings.currencySymbol = "$";
 }
 
 SettingsSave WriteSettings(const AppState& state) {
@@ -80,8 +80,8 @@ SettingsSave WriteSettings(const AppState& state) {
         return {false, path,
                 "The folder " + QDir::toNativeSeparators(folder) + " could not be created."};
     const PersistentSettings& settings = state.settings;
-    SettingsRecord record{settings.PrinterFontChoice, settings.UserName.toStdString(),
-                          settings.CurrencySymbol.toStdString(), settings.DefaultCompounding};
+    SettingsRecord record{settings.printerFontChoice, settings.userName.toStdString(),
+                          settings.currencySymbol.toStdString(), settings.defaultCompounding};
     const std::string line = FormatSettingsRecord(record);
     const ui::FileReplacement written =
         ui::ReplaceFileContent(path, QByteArray(line.data(), static_cast<qsizetype>(line.size())));

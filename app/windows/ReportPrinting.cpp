@@ -17,7 +17,7 @@ void printLine(const ReportLine& line, ui::TextPrinter& printer) {
 int PrinterSetup(const PersistentSettings& settings, ui::TextPrinter& printer) {
     try {
         printer.endLine();
-        if (settings.PrinterFontChoice != 1)
+        if (settings.printerFontChoice != 1)
             return StandardFontPageLength;
         printer.setFont("Courier New", 11);
         return CourierNewPageLength;

@@ -71,7 +71,7 @@ Report printLoan(int months, int extraYears, int fontChoice, const QPageSize& pa
     const TablePresentation shown = PresentSchedule(result, input, options);
 
     AppState state;
-    state.settings.PrinterFontChoice = static_cast<std::int16_t>(fontChoice);
+    state.settings.printerFontChoice = static_cast<std::int16_t>(fontChoice);
     ui::SystemPrinter printer(ui::SystemPrinter::Destination::Pdf,
                               [&](const QString&) { return target; });
     printer.setPdfPageSize(paper);

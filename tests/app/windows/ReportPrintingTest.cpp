@@ -73,7 +73,7 @@ private slots:
         QFETCH(int, extraYears);
         QFETCH(int, pages);
         AppState state;
-        state.settings.PrinterFontChoice = static_cast<std::int16_t>(fontChoice);
+        state.settings.printerFontChoice = static_cast<std::int16_t>(fontChoice);
         ui::RecordingPrinter printer;
         // The print button's order: set-up, then the report built for its page length.
         const int linesPerPage = PrinterSetup(state.settings, printer);
@@ -116,7 +116,7 @@ private slots:
 
     void failingFontOnALaterPageKeepsPrinting() {
         AppState state;
-        state.settings.PrinterFontChoice = 1;
+        state.settings.printerFontChoice = 1;
         ui::RecordingPrinter printer;
         const Report report = LoanReport(60, 0).build(PrinterSetup(state.settings, printer));
         printer.setFontFailure(true);
