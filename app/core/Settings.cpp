@@ -3,12 +3,12 @@
 #include "app/core/SettingsLocation.h"
 #include "app/core/SettingsRecord.h"
 #include "app/core/Windows1252.h"
+#include "ui/FileReplace.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace fernmoor {
 
@@ -60,14 +60,14 @@ void ReadSettings(AppState& state) {
 
     const SettingsRecord& values = read.values;
     PersistentSettings& settings = state.settings;
-    settings.PrinterFontChoice = values.printerFontChoice;
-    settings.UserName = QString::fromStdString(values.userName);
-    settings.CurrencySymbol = QString::fromStdString(values.currencySymbol);
-    settings.DefaultCompounding = values.defaultCompounding;
+    settings.printerFontChoice = values.printerFontChoice;
+    settings.userName = QString::fromStdString(values.userName);
+    settings.currencySymbol = QString::fromStdString(values.currencySymbol);
+    settings.defaultCompounding = values.defaultCompounding;
     if (!read.complete())
-        state.LinesPerPage = 53;
-    if (settings.CurrencySymbol.isEmpty())
-        settings.CurrencySymbol = "$";
+        state.linesPerPage = 53;
+    if (settings.currencySymbol.isEmpty())
+        settings.currencySymbol = "$";
 }
 
 SettingsSave WriteSettings(const AppState& state) {
@@ -77,21 +77,12 @@ SettingsSave WriteSettings(const AppState& state) {
         return {false, path,
                 "The folder " + QDir::toNativeSeparators(folder) + " could not be created."};
     const PersistentSettings& settings = state.settings;
-    SettingsRecord record{settings.PrinterFontChoice, settings.UserName.toStdString(),
-                          settings.CurrencySymbol.toStdString(), settings.DefaultCompounding};
+    SettingsRecord record{settings.printerFontChoice, settings.userName.toStdString(),
+                          settings.currencySymbol.toStdString(), settings.defaultCompounding};
     const std::string line = FormatSettingsRecord(record);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return {false, path, file.errorString()};
-    if (file.write(line.data(), static_cast<qint64>(line.size())) !=
-        static_cast<qint64>(line.size())) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return {false, path, reason};
-    }
-    if (!file.commit())
-        return {false, path, file.errorString()};
-    return {true, path, {}};
+    const ui::FileReplacement written =
+        ui::ReplaceFileContent(path, QByteArray(line.data(), static_cast<qsizetype>(line.size())));
+    return {written.replaced, path, written.reason};
 }
 
 } // namespace fernmoor

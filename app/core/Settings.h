@@ -28,8 +28,9 @@ struct SettingsSave {
 };
 
 /// Replaces the file with the one-line record of the four settings, in UTF-8. The new
-/// content is written to a temporary file and renamed over the old one, so an
-/// interrupted save never leaves a truncated file.
+/// content is written to a temporary file, checked to the disk and renamed over
+/// the old one, so a full disk or an interrupted save never leaves a truncated
+/// file; the temporary files of earlier interrupted saves are removed.
 SettingsSave WriteSettings(const AppState& state);
 
 } // namespace fernmoor

@@ -131,7 +131,7 @@ void MainMenu::openTables(QPointer<TableWindow>& window, const TableWindowProfil
 
 void MainMenu::showUserName() {
     auto* name = form_->get<ui::Label>("MyName");
-    const QString& userName = state_.settings.UserName;
+    const QString& userName = state_.settings.userName;
     if (userName.isEmpty()) {
         name->hide();
         return;

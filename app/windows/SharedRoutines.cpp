@@ -17,14 +17,14 @@ void ShowAbout(QWidget* parent) {
 void PrinterSetup(AppState& state, ui::TextPrinter& printer) {
     try {
         printer.endLine();
-        if (state.settings.PrinterFontChoice == 1) {
+        if (state.settings.printerFontChoice == 1) {
             printer.setFont("Courier New", 11);
-            state.LinesPerPage = 58;
+            state.linesPerPage = 58;
         } else {
-            state.LinesPerPage = 53;
+            state.linesPerPage = 53;
         }
     } catch (const ui::PrinterError&) {
-        state.LinesPerPage = 53;
+        state.linesPerPage = 53;
     }
 }
 

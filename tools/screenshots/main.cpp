@@ -179,7 +179,7 @@ fernmoor::GraphRequest comparisonRequest(const fernmoor::AppState& state) {
     fernmoor::GraphRequest request;
     request.caller = fernmoor::ChartCaller::Comparisons;
     request.title = " Total mortgage interest paid";
-    request.currencySymbol = state.settings.CurrencySymbol;
+    request.currencySymbol = state.settings.currencySymbol;
     const double principal = 100000;
     const int payments = 25 * 12;
     for (int r = 1; r <= 12; ++r) {
@@ -224,7 +224,7 @@ int main(int argc, char** argv) {
         fernmoor::MainMenu& menu = windows->menu;
         ok &= save(windows->background, out, "bakgnd");
         ok &= save(menu, out, "MenuMain");
-        state.settings.UserName = "Jane Q. Public";
+        state.settings.userName = "Jane Q. Public";
         menu.showUserName();
         ok &= save(menu, out, "MenuMain-with-name");
 
@@ -247,7 +247,7 @@ int main(int argc, char** argv) {
         payments.setAmount(5, fernmoor::Money::fromInteger(12500));
         fernmoor::AdditionalPaymentsDialog prePay(payments, 25);
         ok &= save(prePay, out, "PrePay");
-        fernmoor::PaymentDateDialog dateInput(state.FirstPayDate, clock);
+        fernmoor::PaymentDateDialog dateInput(state.firstPayDate, clock);
         ok &= save(dateInput, out, "DateInput");
 
         // The about box is modal: picture it once it is up, then close it.

@@ -73,7 +73,7 @@ Report printLoan(int months, int extraYears, int fontChoice, const QPageSize& pa
     const TablePresentation shown = PresentSchedule(result, input, options);
 
     AppState state;
-    state.settings.PrinterFontChoice = static_cast<std::int16_t>(fontChoice);
+    state.settings.printerFontChoice = static_cast<std::int16_t>(fontChoice);
     ui::SystemPrinter printer(ui::SystemPrinter::Destination::Pdf,
                               [&](const QString&) { return target; });
     printer.setPdfPageSize(paper);
@@ -85,7 +85,7 @@ Report printLoan(int months, int extraYears, int fontChoice, const QPageSize& pa
     request.termUnit = TermUnit::Months;
     request.currencySymbol = "$";
     request.heading = "Sheet check";
-    request.linesPerPage = state.LinesPerPage;
+    request.linesPerPage = state.linesPerPage;
     request.termText = QString::number(months).toStdString();
     request.compoundingText = std::string(CompoundingEntry(input.compounding));
     request.frequencyText = std::string(FrequencyEntry(input.frequency));

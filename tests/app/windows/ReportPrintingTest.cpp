@@ -86,12 +86,12 @@ private slots:
         QFETCH(int, extraYears);
         QFETCH(int, pages);
         AppState state;
-        state.settings.PrinterFontChoice = static_cast<std::int16_t>(fontChoice);
+        state.settings.printerFontChoice = static_cast<std::int16_t>(fontChoice);
         ui::RecordingPrinter printer;
         // The print button's order: set-up, then the report built for its page length.
         PrinterSetup(state, printer);
         const LoanReport loan(months, extraYears);
-        const Report report = loan.build(state.LinesPerPage);
+        const Report report = loan.build(state.linesPerPage);
         QCOMPARE(int(report.size()), pages);
         SendReport(report, state, printer);
 
@@ -113,7 +113,7 @@ private slots:
             if (report[p].startsWithPrinterSetup && fontChoice == 1)
                 setUpPages.push_back(p);
         QCOMPARE(fontPages, setUpPages);
-        QCOMPARE(int(state.LinesPerPage), fontChoice == 1 ? 58 : 53);
+        QCOMPARE(int(state.linesPerPage), fontChoice == 1 ? 58 : 53);
     }
 
     void emptyReportClosesTheJobTheSetUpOpened() {
@@ -129,15 +129,15 @@ private slots:
 
     void failingFontOnALaterPageKeepsPrinting() {
         AppState state;
-        state.settings.PrinterFontChoice = 1;
+        state.settings.printerFontChoice = 1;
         ui::RecordingPrinter printer;
         PrinterSetup(state, printer);
-        const Report report = LoanReport(60, 0).build(state.LinesPerPage);
+        const Report report = LoanReport(60, 0).build(state.linesPerPage);
         printer.setFontFailure(true);
         SendReport(report, state, printer);
         const ui::RecordedJob& job = printer.lastJob();
         QCOMPARE(recordedText(job), QString::fromStdString(ReportText(report)));
-        QCOMPARE(int(state.LinesPerPage), 53);
+        QCOMPARE(int(state.linesPerPage), 53);
     }
 };
 

@@ -28,7 +28,7 @@ private slots:
         QFETCH(int, linesPerPage);
         QFETCH(QString, font);
         AppState state;
-        state.settings.PrinterFontChoice = static_cast<std::int16_t>(choice);
+        state.settings.printerFontChoice = static_cast<std::int16_t>(choice);
         ui::RecordingPrinter printer;
         printer.setFontFailure(fontFails);
         PrinterSetup(state, printer);
@@ -36,7 +36,7 @@ private slots:
         printer.endLine();
         EndPrintJob(printer);
 
-        QCOMPARE(int(state.LinesPerPage), linesPerPage);
+        QCOMPARE(int(state.linesPerPage), linesPerPage);
         const ui::RecordedJob& job = printer.lastJob();
         QVERIFY(job.ended);
         QCOMPARE(int(job.pages.size()), 1);
@@ -53,7 +53,7 @@ private slots:
 
     void everyPageStartsWithAnEmptyLineAndTheJobEndsWithoutAnEmptyPage() {
         AppState state;
-        state.settings.PrinterFontChoice = 1;
+        state.settings.printerFontChoice = 1;
         ui::RecordingPrinter printer;
         PrinterSetup(state, printer);
         printer.printAt(2, "page one");

@@ -57,10 +57,10 @@ struct OpenTables {
     }
 
     static void prepare(AppState& state, int defaultCompounding) {
-        state.settings.CurrencySymbol = "$";
-        state.settings.DefaultCompounding = static_cast<std::int16_t>(defaultCompounding);
+        state.settings.currencySymbol = "$";
+        state.settings.defaultCompounding = static_cast<std::int16_t>(defaultCompounding);
         state.dayCount.apply(NormalDayCountIndex);
-        state.FirstPayDate = "1/31/97";
+        state.firstPayDate = "1/31/97";
     }
 
     template <class W = QWidget> W* get(const QString& name) { return window.form().get<W>(name); }
@@ -464,10 +464,10 @@ private slots:
             open.leave();
         }
         QCOMPARE(open.boxText(w), shows);
-        const TableWork& work = open.window.work();
-        const Money stored = box == "InPrincipal" ? work.principal
-                             : box == "InRate"    ? work.ratePercent
-                                                  : work.termYears;
+        const EntryBox entry = box == "InPrincipal" ? EntryBox::Principal
+                               : box == "InRate"    ? EntryBox::Rate
+                                                    : EntryBox::Term;
+        const Money stored = open.window.boxes().value(entry);
         QCOMPARE(stored.units(), storedUnits);
         QCOMPARE(lastMessage(), message);
         if (!message.isEmpty())
@@ -642,7 +642,7 @@ private slots:
 
         open.type(open.term(), "30");
         QCOMPARE(open.window.work().rowCount, 0);
-        QCOMPARE(open.window.work().termYears, Money::fromInteger(30));
+        QCOMPARE(open.window.boxes().value(EntryBox::Term), Money::fromInteger(30));
         open.calculate();
         QCOMPARE(open.window.work().extraLineCount, 1);
         QCOMPARE(open.window.work().extraPayments.amount(2), Money::fromInteger(1000));
@@ -670,7 +670,7 @@ private slots:
         QCOMPARE(ui::ModalDialogs::runCount(), 1);
         QCOMPARE(dates->text(), QString("&View Payment No."));
         QVERIFY(open.window.work().showDates);
-        QCOMPARE(open.fixture.state.FirstPayDate, QString("1/31/97"));
+        QCOMPARE(open.fixture.state.firstPayDate, QString("1/31/97"));
         open.calculate();
         // A yearly table with dates: each year's first payment.
         QCOMPARE(open.grid()->cell(0, 0), QString(" Payment  Date"));
@@ -780,7 +780,7 @@ private slots:
         QVERIFY(open.grid()->isVisible());
         QVERIFY(!box->isVisible());
         QVERIFY(open.get<QPushButton>(profile.printName)->isEnabled());
-        QCOMPARE(open.window.work().helpShown, 0);
+        QVERIFY(!open.window.helpShown());
 
         // "&Calculate" brings the grid back too.
         open.click(profile.helpName);
@@ -827,7 +827,7 @@ private slots:
         OpenTables open(window);
         auto record = std::make_shared<ui::PrintRecord>();
         open.fixture.state.printerFactory = ui::RecordingPrinter::factory(record);
-        open.fixture.state.settings.PrinterFontChoice = static_cast<std::int16_t>(fontChoice);
+        open.fixture.state.settings.printerFontChoice = static_cast<std::int16_t>(fontChoice);
         if (!term.isEmpty())
             open.type(open.term(), term);
         if (perPayment)
@@ -857,7 +857,7 @@ private slots:
             arguments.push_back(a.toStdString());
         QCOMPARE(WithoutTrailingBlanks(PaperText(job)),
                  WithoutTrailingBlanks(ToolReport(arguments)));
-        QCOMPARE(int(open.fixture.state.LinesPerPage), fontChoice == 1 ? 58 : 53);
+        QCOMPARE(int(open.fixture.state.linesPerPage), fontChoice == 1 ? 58 : 53);
     }
 
     void aCancelledHeadingPrintsNothing() {
@@ -904,10 +904,10 @@ private slots:
     void aShownPrincipalLeftAloneIsKept() {
         OpenTables open("CdnMort");
         open.choose(open.get<QComboBox>("Comperiod"), 3);
-        QCOMPARE(open.window.work().editStarted, 1);
+        QVERIFY(open.window.boxes().editStarted());
         open.focus(open.principal());
         open.leave();
-        QCOMPARE(open.window.work().principal, Money::fromInteger(100000));
+        QCOMPARE(open.window.boxes().value(EntryBox::Principal), Money::fromInteger(100000));
         QCOMPARE(open.principal()->text(), QString("     $100,000.00"));
         open.calculate();
         QVERIFY(ui::MessageBox::shown().empty());
@@ -919,7 +919,7 @@ private slots:
         open.type(open.principal(), "99999999999999999999");
         QCOMPARE(lastMessage(), QString("Wrong entry, try again"));
         QCOMPARE(lastTitle(), QString("Help"));
-        QCOMPARE(open.window.work().principal, Money::fromInteger(100000));
+        QCOMPARE(open.window.boxes().value(EntryBox::Principal), Money::fromInteger(100000));
         QCOMPARE(open.principal()->text(), QString("     $100,000.00"));
         open.calculate();
         QCOMPARE(open.cell("InMonthPI"), QString("     $917.53"));
