@@ -64,8 +64,6 @@ void ReadSettings(AppState& state) {
     settings.userName = QString::fromStdString(values.userName);
     settings.currencySymbol = QString::fromStdString(values.currencySymbol);
     settings.defaultCompounding = values.defaultCompounding;
-    if (!read.complete())
-        state.linesPerPage = 53;
     if (settings.currencySymbol.isEmpty())
         settings.currencySymbol = "$";
 }
