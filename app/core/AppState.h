@@ -1,9 +1,9 @@
 #pragma once
 // The program's shared state: one object, created in main and handed to
 // every window. It holds only what several windows read: the settings kept
-// in the settings file, the interest-year day count, the printer's lines per
-// page and the first payment date, plus the services main plugs in. What a
-// single window works with (its edit flag, its schedule) stays in that window.
+// in the settings file, the interest-year day count and the first payment
+// date, plus the services main plugs in. What a single window works with
+// (its edit flag, its schedule) stays in that window.
 //
 // Folder layout: app/core (start-up, settings, this state), app/windows (one
 // class per window), core/ (money, engine, format, present), ui/ (the Qt layer).
@@ -62,8 +62,7 @@ struct PrintHeading {
 struct AppState {
     PersistentSettings settings;
     DayCountSetting dayCount;
-    std::int16_t linesPerPage = 0; ///< printed lines before a page break
-    QString firstPayDate;          ///< first payment date, as short date text
+    QString firstPayDate; ///< first payment date, as short date text
     /// The last printout's heading answer, whichever window printed: a print
     /// heading dialog closed without a button repeats it.
     PrintHeading printHeading;

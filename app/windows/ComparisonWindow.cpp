@@ -241,9 +241,8 @@ std::optional<GraphRequest> ComparisonWindow::graphRequest() const {
     return request;
 }
 
-Report ComparisonWindow::buildReport() {
-    return BuildComparisonReport(model_, state().printHeading.text.toStdString(),
-                                 state().linesPerPage);
+Report ComparisonWindow::buildReport(int linesPerPage) {
+    return BuildComparisonReport(model_, state().printHeading.text.toStdString(), linesPerPage);
 }
 
 } // namespace fernmoor

@@ -29,7 +29,7 @@ private:
     void dropResults() override { model_.clearResults(); }
     void showHelpText() override;
     bool hasReport() const override { return model_.rowCount() != 0; }
-    Report buildReport() override;
+    Report buildReport(int linesPerPage) override;
     std::optional<GraphRequest> graphRequest() const override;
 
     void additionalPayments();

@@ -1,10 +1,10 @@
 #include "app/windows/MainMenu.h"
 
+#include "app/windows/AboutBox.h"
 #include "app/windows/ComparisonWindow.h"
 #include "app/windows/HelpLauncher.h"
 #include "app/windows/PersonalizeDialog.h"
 #include "app/windows/ProgramIcon.h"
-#include "app/windows/SharedRoutines.h"
 #include "app/windows/TableWindow.h"
 
 #include "ui/Form.h"

@@ -168,25 +168,11 @@ void TableWindow::additionalPayments() {
 }
 
 // The printout calculates again, so what is printed is what the window shows.
-Report TableWindow::buildReport() {
+Report TableWindow::buildReport(int linesPerPage) {
     calculate();
-    return BuildTableReport(reportRequest());
-}
-
-TableReportRequest TableWindow::reportRequest() const {
-    TableReportRequest request;
-    request.input = &work_.input;
-    request.result = &work_.result;
-    request.shown = &work_.shown;
-    request.termUnit = profile_.termUnit;
-    request.currencySymbol = state().settings.currencySymbol.toStdString();
-    request.heading = state().printHeading.text.toStdString();
-    request.linesPerPage = state().linesPerPage;
-    request.termText = termBox().currentText().toStdString();
-    request.compoundingText = std::string(CompoundingEntry(compounding()));
-    request.frequencyText = std::string(FrequencyEntry(frequency()));
-    request.dateText = presentationOptions().dateText;
-    return request;
+    const PresentationOptions options = presentationOptions();
+    return BuildTableReport({work_.input, work_.result, work_.shown, options,
+                             state().printHeading.text.toStdString(), linesPerPage});
 }
 
 // The balance chart of the last calculation. The chart's own row count
@@ -238,8 +224,6 @@ PresentationOptions TableWindow::presentationOptions() const {
 void TableWindow::calculate() {
     ui::WaitCursor hourglass;
     startCalculation();
-    work_.extraLineCount = 0;
-    work_.reportText.clear();
 
     work_.input = scheduleInput();
     work_.result = CalculateSchedule(work_.input);
@@ -259,10 +243,6 @@ void TableWindow::calculate() {
     if (filled) {
         work_.rowCount = ShownRowCount(work_.shown, result, work_.tableKind);
         work_.chartTitle = profile_.chartTitle;
-    }
-    if (filled && result.succeeded()) {
-        work_.reportText = work_.shown.extraReportText;
-        work_.extraLineCount = work_.shown.extraLineCount;
     }
     grid_->collapseSelection();
     hourglass.restore();

@@ -12,7 +12,6 @@
 #include "app/windows/TableWindowProfile.h"
 #include "engine/Schedule.h"
 #include "present/TablePresentation.h"
-#include "present/TableReport.h"
 
 #include <string>
 
@@ -32,9 +31,7 @@ struct TableWork {
     ScheduleInput input;
     ScheduleResult result;
     TablePresentation shown;
-    int rowCount = 0;       ///< 0 = no current results (print and graph refuse)
-    std::string reportText; ///< the applied additional payments, as report lines
-    int extraLineCount = 0;
+    int rowCount = 0; ///< 0 = no current results (print and graph refuse)
     std::string chartTitle;
 };
 
@@ -58,13 +55,12 @@ private:
     void dropResults() override;
     void showHelpText() override;
     bool hasReport() const override { return work_.rowCount != 0; }
-    Report buildReport() override;
+    Report buildReport(int linesPerPage) override;
     std::optional<GraphRequest> graphRequest() const override;
 
     void chooseTableKind(TableKind kind);
     void toggleDates();
     void additionalPayments();
-    TableReportRequest reportRequest() const;
 
     void calculate();
     ScheduleInput scheduleInput() const;

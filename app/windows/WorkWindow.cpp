@@ -2,7 +2,6 @@
 
 #include "app/windows/PrintHeadingDialog.h"
 #include "app/windows/ReportPrinting.h"
-#include "app/windows/SharedRoutines.h"
 #include "present/Comparison.h"
 #include "present/ListEntries.h"
 #include "present/TableReport.h"
@@ -183,10 +182,9 @@ void WorkWindow::print() {
     if (state_.printHeading.cancelled || !state_.printerFactory)
         return;
     std::unique_ptr<ui::TextPrinter> printer = state_.printerFactory();
-    PrinterSetup(state_, *printer);
-    const Report report = buildReport();
+    const Report report = buildReport(PrinterSetup(state_.settings, *printer));
     ui::WaitCursor hourglass;
-    SendReport(report, state_, *printer);
+    SendReport(report, state_.settings, *printer);
 }
 
 // The graph window opens over this one; its exit shows this window again.

@@ -125,8 +125,8 @@ private:
     /// True while there are results to print.
     virtual bool hasReport() const = 0;
     /// The report of the current results, after the print heading was
-    /// asked for and the printer set up.
-    virtual Report buildReport() = 0;
+    /// asked for and the printer set up for pages of `linesPerPage` lines.
+    virtual Report buildReport(int linesPerPage) = 0;
 
     /// The chart of the current results, or nothing when there is none.
     virtual std::optional<GraphRequest> graphRequest() const = 0;

@@ -2,6 +2,7 @@
 // DIR, with the real fonts, so the program can be looked at without a
 // desktop (run it on the offscreen platform).
 #include "app/core/AppState.h"
+#include "app/windows/AboutBox.h"
 #include "app/windows/AdditionalPaymentsDialog.h"
 #include "app/windows/ComparisonWindow.h"
 #include "app/windows/GraphWindow.h"
@@ -10,7 +11,6 @@
 #include "app/windows/PersonalizeDialog.h"
 #include "app/windows/PrintHeadingDialog.h"
 #include "app/windows/ProgramStart.h"
-#include "app/windows/SharedRoutines.h"
 #include "app/windows/TableWindow.h"
 #include "engine/ExtraPayments.h"
 #include "money/Money.h"

@@ -96,16 +96,14 @@ TEST_F(SettingsFile, MissingFileGivesTheDefaults) {
     EXPECT_TRUE(state.settings.userName.isEmpty());
     EXPECT_EQ(state.settings.currencySymbol, "$");
     EXPECT_EQ(state.settings.defaultCompounding, 0);
-    EXPECT_EQ(state.linesPerPage, 53);
 }
 
-TEST_F(SettingsFile, EmptyTextsBecomeDefaultsAndACompleteReadLeavesLinesPerPage) {
+TEST_F(SettingsFile, EmptyTextsBecomeDefaults) {
     writeFile("0,\"\",\"\",4\r\n");
     ReadSettings(state);
     EXPECT_EQ(state.settings.currencySymbol, "$");
     EXPECT_TRUE(state.settings.userName.isEmpty());
     EXPECT_EQ(state.settings.defaultCompounding, 4);
-    EXPECT_EQ(state.linesPerPage, 0);
 }
 
 TEST_F(SettingsFile, ShortFileKeepsTheFieldsReadBeforeTheFailure) {
@@ -115,7 +113,6 @@ TEST_F(SettingsFile, ShortFileKeepsTheFieldsReadBeforeTheFailure) {
     EXPECT_EQ(state.settings.userName, "Jane, Q.");
     EXPECT_EQ(state.settings.currencySymbol, "$");
     EXPECT_EQ(state.settings.defaultCompounding, 0);
-    EXPECT_EQ(state.linesPerPage, 53);
 }
 
 TEST_F(SettingsFile, WriteThenReadBack) {
@@ -193,7 +190,6 @@ TEST_F(SettingsFile, ByteOrderMarkAndSingleByteCodePage) {
         EXPECT_EQ(read.settings.userName, QString::fromUtf8(c.name)) << c.label;
         EXPECT_EQ(read.settings.currencySymbol, QString::fromUtf8(c.symbol)) << c.label;
         EXPECT_EQ(read.settings.defaultCompounding, 2) << c.label;
-        EXPECT_EQ(read.linesPerPage, 0) << c.label;
         ASSERT_TRUE(WriteSettings(read).saved) << c.label;
         EXPECT_EQ(fileContent(),
                   QByteArray(std::to_string(read.settings.printerFontChoice).c_str()) + ",\"" +

@@ -473,7 +473,6 @@ private slots:
         queueHeading("Our choices");
         f.click("Prt1");
         QCOMPARE(ui::ModalDialogs::runCount(), 2);
-        QCOMPARE(f.fixture.state.linesPerPage, 58);
         QCOMPARE(int(f.record->jobs.size()), 1);
         const ui::RecordedJob& job = f.record->jobs.front();
         QVERIFY(job.ended);

@@ -2,12 +2,12 @@
 // file, the about box, the guide, the Personalize round trip and the exits.
 #include "app/windows/MainMenu.h"
 #include "WindowTestSupport.h"
+#include "app/windows/AboutBox.h"
 #include "app/windows/BackgroundWindow.h"
 #include "app/windows/ComparisonWindow.h"
 #include "app/windows/HelpLauncher.h"
 #include "app/windows/PersonalizeDialog.h"
 #include "app/windows/ProgramStart.h"
-#include "app/windows/SharedRoutines.h"
 #include "app/windows/TableWindow.h"
 
 #include "ui/Form.h"

@@ -626,9 +626,42 @@ private slots:
         QCOMPARE(grid->cell(last + 6, 2), QString("5,000.00"));
         QCOMPARE(grid->cell(last + 7, 0), QString("Year    5"));
         QCOMPARE(grid->cell(last + 7, 2), QString("2,500.50"));
-        QCOMPARE(open.window.work().extraLineCount, 2);
-        QVERIFY(open.window.work().reportText.find(" Year     3") != std::string::npos);
+        QCOMPARE(open.window.work().shown.extraLineCount, 2);
+        QCOMPARE(open.window.work().shown.extraReportLines.at(2),
+                 std::string(" Year     3              5,000.00"));
         QVERIFY(open.cell("TotSavd") != QString("        $.00"));
+    }
+
+    // An amount larger than the loan is not applied: the grid and the
+    // printout list the years the schedule applied (3, 5 and 7, not the
+    // first three holding an amount), as the tool's report does.
+    void listingNamesTheYearsTheScheduleApplied() {
+        OpenTables open("CdnMort");
+        auto record = std::make_shared<ui::PrintRecord>();
+        open.fixture.state.printerFactory = ui::RecordingPrinter::factory(record);
+        queueAdditionalPayments({{"1", "99999999"}, {"3", "5000"}, {"5", "2000"}, {"7", "1234.5"}});
+        open.click("AddPrePay");
+        QCOMPARE(open.window.work().extraPaymentCount, 4);
+        open.calculate();
+        const int last = open.window.work().result.gridRows;
+        ui::Grid* grid = open.grid();
+        const QStringList years{"Year    3", "Year    5", "Year    7"};
+        const QStringList amounts{"5,000.00", "2,000.00", "1,234.50"};
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(grid->cell(last + 6 + i, 0), years[i]);
+            QCOMPARE(grid->cell(last + 6 + i, 2), amounts[i]);
+        }
+        QCOMPARE(grid->cell(last + 9, 0), QString());
+
+        queuePrintHeading("Smith residence");
+        open.click(open.window.profile().printName);
+        QCOMPARE(int(record->jobs.size()), 1);
+        const std::string paper = PaperText(record->jobs.front());
+        QVERIFY(paper.find(" Year     7              1,234.50\n") != std::string::npos);
+        QCOMPARE(WithoutTrailingBlanks(paper),
+                 WithoutTrailingBlanks(ToolReport({"--heading", "Smith residence", "--annual",
+                                                   "--extra", "1=99999999", "--extra", "3=5000",
+                                                   "--extra", "5=2000", "--extra", "7=1234.50"})));
     }
 
     // A period chosen from the list drops the additional payments; one typed
@@ -638,13 +671,13 @@ private slots:
         queueAdditionalPayments({{"2", "1000"}});
         open.click("AddPrePay");
         open.calculate();
-        QCOMPARE(open.window.work().extraLineCount, 1);
+        QCOMPARE(open.window.work().shown.extraLineCount, 1);
 
         open.type(open.term(), "30");
         QCOMPARE(open.window.work().rowCount, 0);
         QCOMPARE(open.window.boxes().value(EntryBox::Term), Money::fromInteger(30));
         open.calculate();
-        QCOMPARE(open.window.work().extraLineCount, 1);
+        QCOMPARE(open.window.work().shown.extraLineCount, 1);
         QCOMPARE(open.window.work().extraPayments.amount(2), Money::fromInteger(1000));
 
         open.choose(open.term(), 1);
@@ -654,7 +687,7 @@ private slots:
         open.calculate();
         QCOMPARE(open.window.work().extraPaymentCount, 0);
         QCOMPARE(open.window.work().extraPayments.amount(2), Money());
-        QCOMPARE(open.window.work().extraLineCount, 0);
+        QCOMPARE(open.window.work().shown.extraLineCount, 0);
         // No room is kept for a listing.
         QCOMPARE(open.grid()->rows(), open.window.work().result.gridRows + 4);
     }
@@ -857,7 +890,6 @@ private slots:
             arguments.push_back(a.toStdString());
         QCOMPARE(WithoutTrailingBlanks(PaperText(job)),
                  WithoutTrailingBlanks(ToolReport(arguments)));
-        QCOMPARE(int(open.fixture.state.linesPerPage), fontChoice == 1 ? 58 : 53);
     }
 
     void aCancelledHeadingPrintsNothing() {
