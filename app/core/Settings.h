@@ -9,8 +9,8 @@ namespace fernmoor {
 
 inline constexpr const char* SettingsFileName = "Personal.Mtg";
 
-/// The file to write: beside the executable when that folder is writable,
-/// else in the user's configuration folder, so settings are never lost.
+/// The file to write: in the folder SettingsFolder() chooses for the
+/// executable, unless the state names a folder of its own.
 QString SettingsFilePath(const AppState& state);
 
 /// Reads the four settings. A missing or unreadable file, or one with fewer
