@@ -15,6 +15,7 @@ namespace fernmoor {
 
 const char* const BatchUsage =
     "usage: fernmoor-table batch [--jobs N] < LINES\n"
+    "       fernmoor-table batch --version\n"
     "Reads one run per line from standard input: the options of fernmoor-table, or\n"
     "\"solve\" and its options, quoted as a shell quotes them. Blank lines are skipped.\n"
     "Writes one JSON object per line (JSON Lines) in the order of the input, each\n"

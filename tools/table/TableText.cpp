@@ -82,18 +82,11 @@ void AppendTableText(std::string& out, const TableRequest& request, const Schedu
         line(row);
     out += '\n';
     line(shown.totalRow.cells);
-    if (!shown.extraReportText.empty()) {
+    if (!shown.extraReportLines.empty()) {
         out += '\n';
-        const std::string& listing = shown.extraReportText;
-        for (std::size_t start = 0; start < listing.size();) {
-            const std::size_t end = listing.find("\r\n", start);
-            if (end == std::string::npos) {
-                out.append(listing, start);
-                break;
-            }
-            out.append(listing, start, end - start);
+        for (const std::string& listed : shown.extraReportLines) {
+            out += listed;
             out += '\n';
-            start = end + 2;
         }
     }
 }

@@ -79,9 +79,7 @@ bool IsBatchCommand(const std::vector<std::string>& arguments) {
 }
 
 ScheduleResult CalculateTable(const ScheduleInput& input) {
-    ScheduleInput listed = input;
-    listed.listAppliedExtras = true;
-    return CalculateSchedule(listed);
+    return CalculateSchedule(input);
 }
 
 ToolResult RunTableTool(const std::vector<std::string>& arguments) {

@@ -27,7 +27,7 @@ bool IsBatchCommand(const std::vector<std::string>& arguments);
 /// could not be written.
 int RunBatchTool(const std::vector<std::string>& arguments, int inFd, int outFd, int errFd);
 
-/// The program's version, as --version prints it: "fernmoor-table 2.16\n".
+/// The program's version, as --version prints it: "fernmoor-table VERSION\n".
 std::string VersionText();
 
 } // namespace fernmoor

@@ -26,7 +26,8 @@ const std::map<std::string, OutputFormat, std::less<>> FormatNames{
     {"csv", OutputFormat::Csv},
     {"json", OutputFormat::Json},
     {"report", OutputFormat::Report}};
-const std::map<std::string, int, std::less<>> PrinterFontNames{{"standard", 53}, {"courier", 58}};
+const std::map<std::string, int, std::less<>> PrinterFontNames{{"standard", StandardFontPageLength},
+                                                               {"courier", CourierNewPageLength}};
 
 const OptionRule* ruleOf(std::span<const OptionRule> rules, std::string_view name) {
     const auto it = std::find_if(rules.begin(), rules.end(),

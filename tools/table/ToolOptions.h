@@ -6,6 +6,7 @@
 
 #include "engine/ExtraPayments.h"
 #include "money/Money.h"
+#include "present/Report.h"
 
 #include <map>
 #include <optional>
@@ -20,8 +21,9 @@ enum class OutputFormat { Text, Csv, Json, Report };
 
 /// What the printed report needs beyond the calculation.
 struct ReportOptions {
-    std::string heading;   ///< the report's heading line
-    int linesPerPage = 53; ///< 53 the printer's standard font, 58 Courier New 11 pt
+    std::string heading; ///< the report's heading line
+    /// StandardFontPageLength for the printer's standard font, or CourierNewPageLength.
+    int linesPerPage = StandardFontPageLength;
 };
 
 struct OptionRule {
