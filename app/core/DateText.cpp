@@ -25,6 +25,10 @@ QString ShortDateText(QDate date) {
     return QLocale().toString(date, QLocale::ShortFormat);
 }
 
+std::function<std::string(DayNumber)> ShortDateTextWriter() {
+    return [](DayNumber day) { return ShortDateText(DateOfDayNumber(day)).toStdString(); };
+}
+
 std::optional<QDate> ReadDateText(const QString& text, QDate today) {
     const QString trimmed = text.trimmed();
     const QLocale locale;

@@ -6,12 +6,17 @@
 #include <QDate>
 #include <QString>
 
+#include <functional>
 #include <optional>
+#include <string>
 
 namespace fernmoor {
 
 /// The date in the short date format of the current locale, no time of day.
 QString ShortDateText(QDate date);
+
+/// ShortDateText of a day number in UTF-8, for the grid and the printout.
+std::function<std::string(DayNumber)> ShortDateTextWriter();
 
 /// Reads a date typed or stored as text: the locale's short date format,
 /// then its long format, then ISO (YYYY-MM-DD). A two-digit year is taken in

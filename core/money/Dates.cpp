@@ -15,10 +15,8 @@ bool inSupportedRange(const year_month_day& ymd) {
     return ymd.year() >= year(1) && ymd.year() <= year(9999);
 }
 
-// The supported years 1..9999 as day numbers, so that adding days needs no
-// calendar conversion to check the range.
-constexpr std::int64_t FirstSupportedDay = sys_days(year(1) / 1 / 1).time_since_epoch().count();
-constexpr std::int64_t LastSupportedDay = sys_days(year(9999) / 12 / 31).time_since_epoch().count();
+static_assert(FirstSupportedDay == sys_days(year(1) / 1 / 1).time_since_epoch().count());
+static_assert(LastSupportedDay == sys_days(year(9999) / 12 / 31).time_since_epoch().count());
 
 } // namespace
 
@@ -46,13 +44,6 @@ std::optional<DayNumber> AddMonths(DayNumber dayNumber, int monthCount) {
     if (!target.ok())
         target = year_month_day_last(target.year(), month_day_last(target.month()));
     return static_cast<DayNumber>(sys_days(target).time_since_epoch().count());
-}
-
-std::optional<DayNumber> AddDays(DayNumber dayNumber, int dayCount) {
-    const std::int64_t result = static_cast<std::int64_t>(dayNumber) + dayCount;
-    if (result < FirstSupportedDay || result > LastSupportedDay)
-        return std::nullopt;
-    return static_cast<DayNumber>(result);
 }
 
 std::string IsoDateText(DayNumber dayNumber) {
