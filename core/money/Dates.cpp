@@ -34,6 +34,12 @@ CalendarDate CalendarDateOf(DayNumber dayNumber) {
             static_cast<int>(static_cast<unsigned>(ymd.day()))};
 }
 
+int DaysInMonth(int yearNumber, int monthNumber) {
+    const year_month_day_last last{year(yearNumber),
+                                   month_day_last(month(static_cast<unsigned>(monthNumber)))};
+    return static_cast<int>(static_cast<unsigned>(last.day()));
+}
+
 std::optional<DayNumber> AddMonths(DayNumber dayNumber, int monthCount) {
     if (monthCount > 12 * 10000 || monthCount < -12 * 10000)
         return std::nullopt;
@@ -73,9 +79,8 @@ std::string IsoDateWriter::text(DayNumber dayNumber) {
         }
         const std::string full = IsoDateText(dayNumber);
         full.copy(text_, sizeof text_);
-        const year_month_day_last last{year(d.year), month_day_last(month(unsigned(d.month)))};
         monthFirst_ = dayNumber - (d.day - 1);
-        monthLast_ = monthFirst_ + static_cast<int>(static_cast<unsigned>(last.day())) - 1;
+        monthLast_ = monthFirst_ + DaysInMonth(d.year, d.month) - 1;
         return full;
     }
     const int day = dayNumber - monthFirst_ + 1;

@@ -20,6 +20,8 @@ struct CalendarDate {
 /// The day number of a real calendar date, nothing for 30 February and the like.
 std::optional<DayNumber> DayNumberOf(CalendarDate date);
 CalendarDate CalendarDateOf(DayNumber day);
+/// The days of `month` (1..12) in `year`: 28 to 31.
+int DaysInMonth(int year, int month);
 
 /// `months` calendar months after `day`; a day that does not exist in the
 /// target month becomes that month's last day (31 January + 1 month is the
