@@ -100,7 +100,7 @@ void Calculation::run() {
         dateOffset_ = yearly ? -12 : rule->firstDateOffset;
     }
 
-    if (in_.termYears.toDouble() >= 41) {
+    if (BeyondTermLimit(in_.termYears)) {
         out_.error = CalculationError::TermLimit;
         return;
     }
@@ -177,8 +177,7 @@ double Calculation::yearStartPrincipal(int termYear, double balance, double prin
         return principal;
     if (extra != Money{}) {
         ++out_.appliedExtraCount;
-        if (in_.listAppliedExtras)
-            out_.appliedExtras.push_back({termYear, in_.extraPayments.yearNumber(termYear), extra});
+        out_.appliedExtras.push_back({termYear, in_.extraPayments.yearNumber(termYear), extra});
     }
     return (Money::fromDouble(principal) + extra).toDouble();
 }
