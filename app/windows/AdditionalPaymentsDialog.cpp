@@ -181,8 +181,13 @@ bool AdditionalPaymentsDialog::paymentKey(QKeyEvent& key) {
         year_->setFocus(Qt::TabFocusReason);
         return true;
     }
-    if (DecimalKeyFilter(*code).refused) {
+    const FilteredKey filtered = DecimalKeyFilter(*code, ui::localeDecimalSeparator());
+    if (filtered.refused) {
         ui::beep();
+        return true;
+    }
+    if (filtered.code != *code) {
+        ui::typeInstead(*payment_, filtered.code);
         return true;
     }
     return false;
