@@ -128,6 +128,10 @@ void AdditionalPaymentsDialog::setUpGrid() {
     grid_->view()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid_->setCell(0, 0, "Year Number");
     grid_->setCell(0, 1, "Amount of Payment");
+    // The boxes above the columns have no caption of their own: a screen
+    // reader names them by the column they fill.
+    year_->setAccessibleName(grid_->cell(0, 0));
+    payment_->setAccessibleName(grid_->cell(0, 1));
     grid_->collapseSelection();
 
     // Every shown year carries its number, also when amounts were entered

@@ -13,6 +13,7 @@
 #include "present/ListEntries.h"
 #include "present/ModelTexts.h"
 
+#include "ui/AccessibleNames.h"
 #include "ui/Fonts.h"
 #include "ui/Form.h"
 #include "ui/Grid.h"
@@ -118,6 +119,9 @@ ComparisonWindow::ComparisonWindow(AppState& state, QWidget* parent)
     // Smaller than the window font, as in the tables windows, so the whole
     // help fits the box with its example values level with the boxes.
     help_->setFont(ui::designFont(QStringLiteral("MS Sans Serif"), 8, false));
+    for (const auto& [name, description] : ComparisonHelpDescriptions())
+        ui::describe(*form_, qs(name), qs(description));
+    help_->setAccessibleName(ui::accessibleCaption(QuickHelpCaption));
     // The term in years.
     boxes_ = std::make_unique<ValueBoxes>(
         ValueBoxControls{principal_, rate_, term_, compounding_, frequency_, help_,

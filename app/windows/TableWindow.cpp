@@ -12,6 +12,7 @@
 #include "present/ListEntries.h"
 #include "present/TableReport.h"
 
+#include "ui/AccessibleNames.h"
 #include "ui/Fonts.h"
 #include "ui/Form.h"
 #include "ui/Grid.h"
@@ -76,6 +77,9 @@ TableWindow::TableWindow(AppState& state, const TableWindowProfile& profile, QWi
     help_->setFont(ui::designFont(QStringLiteral("MS Sans Serif"), 8, false));
     for (const char* name : ResultCellNames)
         form_->get<ui::Label>(name)->setWordWrap(false);
+    for (const auto& [name, description] : HelpDescriptions(profile))
+        ui::describe(*form_, qs(name), qs(description));
+    help_->setAccessibleName(ui::accessibleCaption(QuickHelpCaption));
     // The term in the profile's unit.
     boxes_ = std::make_unique<ValueBoxes>(
         ValueBoxControls{principal_, rate_, term_, compounding_, frequency_, help_,
