@@ -1,14 +1,14 @@
 #include "app/core/Settings.h"
 
+#include "app/core/SettingsLocation.h"
 #include "app/core/SettingsRecord.h"
 #include "app/core/Windows1252.h"
+#include "ui/FileReplace.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <QStandardPaths>
 
 namespace fernmoor {
 
@@ -18,16 +18,13 @@ QString besideExecutable(const QString& name) {
     return QDir(QCoreApplication::applicationDirPath()).filePath(name);
 }
 
-QString inConfigFolder(const QString& name) {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)).filePath(name);
-}
-
-// The file to read: the one written last. Where the program's folder is not
-// writable a copy shipped beside the executable is still read until the user
-// saves settings of their own.
+// The file to read: the one written last. Where a build folder is not
+// writable a copy beside the executable is still read until the user saves
+// settings of their own.
 QString readPath(const AppState& state) {
     QString path = SettingsFilePath(state);
-    if (state.settingsDirectory.isEmpty() && !QFileInfo::exists(path))
+    if (state.settingsDirectory.isEmpty() && !QFileInfo::exists(path) &&
+        RunsFromBuildFolder(QCoreApplication::applicationDirPath()))
         return besideExecutable(SettingsFileName);
     return path;
 }
@@ -51,9 +48,7 @@ std::string recordText(const QByteArray& bytes) {
 QString SettingsFilePath(const AppState& state) {
     if (!state.settingsDirectory.isEmpty())
         return QDir(state.settingsDirectory).filePath(SettingsFileName);
-    if (QFileInfo(QCoreApplication::applicationDirPath()).isWritable())
-        return besideExecutable(SettingsFileName);
-    return inConfigFolder(SettingsFileName);
+    return QDir(SettingsFolder(QCoreApplication::applicationDirPath())).filePath(SettingsFileName);
 }
 
 void ReadSettings(AppState& state) {
@@ -65,14 +60,12 @@ void ReadSettings(AppState& state) {
 
     const SettingsRecord& values = read.values;
     PersistentSettings& settings = state.settings;
-    settings.PrinterFontChoice = values.printerFontChoice;
-    settings.UserName = QString::fromStdString(values.userName);
-    settings.CurrencySymbol = QString::fromStdString(values.currencySymbol);
-    settings.DefaultCompounding = values.defaultCompounding;
-    if (!read.complete())
-        state.LinesPerPage = 53;
-    if (settings.CurrencySymbol.isEmpty())
-        settings.CurrencySymbol = "$";
+    settings.printerFontChoice = values.printerFontChoice;
+    settings.userName = QString::fromStdString(values.userName);
+    settings.currencySymbol = QString::fromStdString(values.currencySymbol);
+    settings.defaultCompounding = values.defaultCompounding;
+    if (settings.currencySymbol.isEmpty())
+        settings.currencySymbol = "$";
 }
 
 SettingsSave WriteSettings(const AppState& state) {
@@ -82,21 +75,12 @@ SettingsSave WriteSettings(const AppState& state) {
         return {false, path,
                 "The folder " + QDir::toNativeSeparators(folder) + " could not be created."};
     const PersistentSettings& settings = state.settings;
-    SettingsRecord record{settings.PrinterFontChoice, settings.UserName.toStdString(),
-                          settings.CurrencySymbol.toStdString(), settings.DefaultCompounding};
+    SettingsRecord record{settings.printerFontChoice, settings.userName.toStdString(),
+                          settings.currencySymbol.toStdString(), settings.defaultCompounding};
     const std::string line = FormatSettingsRecord(record);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return {false, path, file.errorString()};
-    if (file.write(line.data(), static_cast<qint64>(line.size())) !=
-        static_cast<qint64>(line.size())) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return {false, path, reason};
-    }
-    if (!file.commit())
-        return {false, path, file.errorString()};
-    return {true, path, {}};
+    const ui::FileReplacement written =
+        ui::ReplaceFileContent(path, QByteArray(line.data(), static_cast<qsizetype>(line.size())));
+    return {written.replaced, path, written.reason};
 }
 
 } // namespace fernmoor

@@ -3,6 +3,7 @@
 #include "engine/ExtraPayments.h"
 #include "format/KeyFilters.h"
 #include "format/NumberFormat.h"
+#include "present/CalculationMessages.h"
 
 #include "ui/Beep.h"
 #include "ui/Form.h"
@@ -63,7 +64,7 @@ constexpr int AmountColumnWidening = 490;
 const QString HelpTitle = QStringLiteral("Help");
 const QString NoSuchYear = QStringLiteral(" Year number does not exist.");
 const QString NeedsYear = QStringLiteral(" Must have a valid year number.");
-const QString WrongEntry = QStringLiteral("Wrong entry, try again");
+const QString WrongEntry = QString::fromUtf8(WrongEntryMessage);
 
 // The whole years of a term, half to even; a term beyond the table's years
 // shows the years the table holds.

@@ -2,6 +2,7 @@
 
 #include "format/NumberFormat.h"
 #include "format/TextAlign.h"
+#include "present/CalculationMessages.h"
 
 namespace fernmoor {
 
@@ -40,8 +41,7 @@ bool ExceedsTermLimit(std::string_view termText, TermUnit unit) {
 }
 
 std::string TermLimitText(TermUnit unit) {
-    return unit == TermUnit::Months ? "Wrong entry, 480 Month limit."
-                                    : "Wrong entry, 40 Years limit.";
+    return unit == TermUnit::Months ? "Wrong entry, 480 Month limit." : TermLimitMessage;
 }
 
 std::optional<Money> EntryValue(EntryBox box, std::string_view text, TermUnit unit) {

@@ -141,7 +141,7 @@ private slots:
     // follows the value as it changes.
     void resultCellsCarryCaptionAndValue() {
         TestState fixture;
-        fixture.state.settings.CurrencySymbol = "$";
+        fixture.state.settings.currencySymbol = "$";
         TableWindow window(fixture.state, MortgageTablesProfile);
         window.show();
         window.form().get<QPushButton>("Calc4")->click();
