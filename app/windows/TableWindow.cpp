@@ -8,6 +8,7 @@
 #include "present/ListEntries.h"
 #include "present/TableReport.h"
 
+#include "ui/AccessibleNames.h"
 #include "ui/Form.h"
 #include "ui/Grid.h"
 #include "ui/Label.h"
@@ -59,6 +60,8 @@ TableWindow::TableWindow(AppState& state, const TableWindowProfile& profile, QWi
     grid_ = form().get<ui::Grid>(profile.gridName);
     for (const char* name : ResultCellNames)
         form().get<ui::Label>(name)->setWordWrap(false);
+    for (const auto& [name, description] : HelpDescriptions(profile))
+        ui::describe(form(), qs(name), qs(description));
 
     // A new period from the list drops the additional payments.
     connect(&termBox(), &QComboBox::activated, this, [this] {
