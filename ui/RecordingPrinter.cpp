@@ -37,14 +37,12 @@ RecordedJob& RecordingPrinter::current() {
 void RecordingPrinter::resetFont() {
     const QFont standard = printerStandardFont();
     fontName_ = standard.family();
-    fontPoints_ = standard.pointSizeF();
 }
 
 void RecordingPrinter::setFont(const QString& name, double points) {
     if (failFonts_)
         throw PrinterError("no printer to set the font on");
     fontName_ = name;
-    fontPoints_ = points;
     if (jobOpen()) {
         const RecordedJob& job = current();
         const int page = static_cast<int>(job.pages.size()) - 1;

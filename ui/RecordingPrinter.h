@@ -57,7 +57,6 @@ public:
     void setFontFailure(bool fail) { failFonts_ = fail; }
 
     QString fontName() const { return fontName_; }
-    double fontPoints() const { return fontPoints_; }
 
     void setFont(const QString& name, double points) override;
     void printImage(QWidget& widget) override;
@@ -76,7 +75,6 @@ private:
     std::shared_ptr<PrintRecord> record_;
     std::vector<RecordedFont> pendingFonts_;
     QString fontName_;
-    double fontPoints_ = 0;
     bool failFonts_ = false;
 };
 
