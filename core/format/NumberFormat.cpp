@@ -145,13 +145,13 @@ constexpr std::uint32_t PowerOfTen(int n) {
 // The patterns of amounts and whole numbers in tables: "#" or one "0"
 // before the point and a fixed number of places (every place "0", or
 // none), for a value below a bound that keeps the figure in a short string.
-// Written from the left straight into `text` (which holds at least
-// ShortText characters), in stores of whole groups: the digits of each
-// group are known before any is written, so nothing depends on the figure's
-// length. Anything else is left to the exact decimal path (false, `text`
-// untouched).
+// Written from the left straight into `begin` (room for at least ShortText
+// characters), in stores of whole groups: the digits of each group are
+// known before any is written, so nothing depends on the figure's length.
+// Returns the figure's end; anything else is left to the exact decimal path
+// (nullptr, nothing written).
 template <int Places>
-bool writeFixedPlaces(std::string& text, std::int64_t units, const DisplayPattern& p) {
+char* writeFixedPlaces(char* const begin, std::int64_t units, const DisplayPattern& p) {
     static_assert(Places >= 0 && Places <= 4);
     constexpr std::uint32_t Half = Places == 4 ? 0 : 5 * PowerOfTen(3 - Places);
     constexpr std::uint32_t Unit = PowerOfTen(4 - Places);
@@ -161,14 +161,13 @@ bool writeFixedPlaces(std::string& text, std::int64_t units, const DisplayPatter
         units < 0 ? 0 - static_cast<std::uint64_t>(units) : static_cast<std::uint64_t>(units);
     const std::uint64_t rounded = magnitude + Half;
     if (rounded >= Bound * 10000)
-        return false;
+        return nullptr;
     const auto whole = static_cast<std::uint32_t>(rounded / 10000);
     const std::uint32_t fraction = (static_cast<std::uint32_t>(rounded) - whole * 10000) / Unit;
     const std::uint32_t millions = whole / 1'000'000;
     const std::uint32_t thousands = whole / 1000 % 1000;
     const std::uint32_t ones = whole % 1000;
 
-    char* const begin = text.data();
     char* o = begin;
     *o = '-';
     o += units < 0 && (whole | fraction) != 0;
@@ -195,10 +194,8 @@ bool writeFixedPlaces(std::string& text, std::int64_t units, const DisplayPatter
             *o++ = '0';
     }
 
-    if constexpr (Places == 0) {
-        text.erase(static_cast<std::size_t>(o - begin));
-        return true;
-    }
+    if constexpr (Places == 0)
+        return o;
     *o++ = '.';
     if constexpr (Places == 4) {
         std::memcpy(o, &TwoDigits[fraction / 100 * 2], 2);
@@ -211,9 +208,32 @@ bool writeFixedPlaces(std::string& text, std::int64_t units, const DisplayPatter
     } else {
         o[0] = static_cast<char>('0' + fraction);
     }
-    o += Places;
-    text.erase(static_cast<std::size_t>(o - begin));
-    return true;
+    return o + Places;
+}
+
+// The fixed places of `pattern`, when it has them; nullptr otherwise.
+char* writeFixed(char* begin, std::int64_t units, const DisplayPattern& pattern) {
+    if (pattern.minIntegerDigits > 1 || pattern.minFractionDigits != pattern.maxFractionDigits)
+        return nullptr;
+    switch (pattern.maxFractionDigits) {
+    case 0:
+        return writeFixedPlaces<0>(begin, units, pattern);
+    case 1:
+        return writeFixedPlaces<1>(begin, units, pattern);
+    case 2:
+        return writeFixedPlaces<2>(begin, units, pattern);
+    case 3:
+        return writeFixedPlaces<3>(begin, units, pattern);
+    case 4:
+        return writeFixedPlaces<4>(begin, units, pattern);
+    }
+    return nullptr;
+}
+
+// Money that the fixed places do not take, from its exact decimal text; out
+// of line, so that the fixed-places path around it stays small.
+[[gnu::noinline]] std::string exactMoneyText(Money value, const DisplayPattern& pattern) {
+    return formatDecimalText(value.toExactString(), pattern);
 }
 
 } // namespace
@@ -227,27 +247,11 @@ std::string FormatNumber(double value, const DisplayPattern& pattern) {
 
 std::string FormatNumber(Money value, const DisplayPattern& pattern) {
     std::string text(Blanks, ShortText);
-    bool written = false;
-    if (pattern.minIntegerDigits <= 1 && pattern.minFractionDigits == pattern.maxFractionDigits) {
-        switch (pattern.maxFractionDigits) {
-        case 0:
-            written = writeFixedPlaces<0>(text, value.units(), pattern);
-            break;
-        case 1:
-            written = writeFixedPlaces<1>(text, value.units(), pattern);
-            break;
-        case 2:
-            written = writeFixedPlaces<2>(text, value.units(), pattern);
-            break;
-        case 3:
-            written = writeFixedPlaces<3>(text, value.units(), pattern);
-            break;
-        case 4:
-            written = writeFixedPlaces<4>(text, value.units(), pattern);
-            break;
-        }
-    }
-    return written ? text : formatDecimalText(value.toExactString(), pattern);
+    if (char* end = writeFixed(text.data(), value.units(), pattern))
+        text.erase(static_cast<std::size_t>(end - text.data()));
+    else
+        text = exactMoneyText(value, pattern);
+    return text;
 }
 
 std::string FormatNumber(double value, std::string_view pattern) {
@@ -267,12 +271,19 @@ std::string FormatInteger(std::int64_t value, const DisplayPattern& pattern) {
     return formatDecimalText(std::to_string(value), pattern);
 }
 
+// The row numbers of a table are written straight onto their cell.
 void AppendInteger(std::string& out, std::int64_t value, const DisplayPattern& pattern, int width) {
-    const std::string figure = FormatInteger(value, pattern);
-    const auto size = static_cast<int>(figure.size());
-    if (width > size)
-        out.append(static_cast<std::size_t>(width - size), ' ');
-    out += figure;
+    char figure[ShortText + 1];
+    const bool small = value > -1'000'000'000 && value < 1'000'000'000;
+    if (char* end = small ? writeFixed(figure, value * Money::Scale, pattern) : nullptr) {
+        const auto size = static_cast<int>(end - figure);
+        out.append(static_cast<std::size_t>(std::max(width - size, 0)), ' ');
+        out.append(figure, static_cast<std::size_t>(size));
+        return;
+    }
+    const std::string text = FormatInteger(value, pattern);
+    out.append(static_cast<std::size_t>(std::max(width - static_cast<int>(text.size()), 0)), ' ');
+    out += text;
 }
 
 std::string FormatDecimalText(std::string_view text, const DisplayPattern& pattern) {
