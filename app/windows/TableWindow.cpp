@@ -197,9 +197,7 @@ PresentationOptions TableWindow::presentationOptions() const {
     PresentationOptions options;
     options.currencySymbol = state().settings.currencySymbol.toStdString();
     options.termUnit = profile_.termUnit;
-    options.dateText = [](DayNumber day) {
-        return ShortDateText(DateOfDayNumber(day)).toStdString();
-    };
+    options.dateText = ShortDateTextWriter();
     options.extraPaymentCount = extraPaymentCount();
     return options;
 }
