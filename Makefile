@@ -1,27 +1,41 @@
 # Top-level commands. `make run` and `make test` install what a fresh Debian 12
-# machine lacks first, so both work on a clean clone.
+# machine lacks first (scripts/install-deps.sh, which calls apt-get), so both
+# work on a clean clone. `make run` installs and builds only what running needs:
+# no GoogleTest, no Google Benchmark.
 BUILD      ?= build/release
 ASAN_BUILD ?= build/asan
+PKG_BUILD  ?= build/package
 JOBS       ?= $(shell nproc)
 CMAKE_GEN  := -G Ninja
 
-.PHONY: all deps build run test test-release test-sanitize bench screenshots table clean
+.PHONY: all deps deps-run build build-run run test test-release test-sanitize bench screenshots \
+	table package clean
 
 all: build
 
 deps:
-	./scripts/install-deps.sh
+	./scripts/install-deps.sh test
 
+deps-run:
+	./scripts/install-deps.sh run
+
+# A new build folder starts without the tests; `make build` turns them on.
 $(BUILD)/CMakeCache.txt:
-	cmake -S . -B $(BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release
+	cmake -S . -B $(BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DFERNMOOR_BUILD_TESTS=OFF
 
 build: deps $(BUILD)/CMakeCache.txt
+	grep -q '^FERNMOOR_BUILD_TESTS:BOOL=ON' $(BUILD)/CMakeCache.txt || \
+	    cmake -S . -B $(BUILD) -DFERNMOOR_BUILD_TESTS=ON
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# The program and the tool only, in the same build folder as the tests.
+build-run: deps-run $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS) --target fernmoor fernmoor-table
+
+run: build-run
 	./$(BUILD)/app/fernmoor
 
-table: build
+table: build-run
 	./$(BUILD)/tools/table/fernmoor-table $(ARGS)
 
 # The whole suite: every test of the release build, then the calculation and
@@ -44,11 +58,21 @@ bench: build
 	QT_QPA_PLATFORM=offscreen ./$(BUILD)/bench/fernmoor-startup-bench
 	QT_QPA_PLATFORM=offscreen ./$(BUILD)/bench/fernmoor-table-window-bench
 
-# Every window as a PNG, the charts among them, then the sample charts
-# (odd series, crowded labels, print styles) in screenshots/charts.
+# Every window as a PNG in docs/screenshots, where the README shows them, then
+# the sample charts (odd series, crowded labels, print styles) in
+# screenshots/charts.
 screenshots: build
-	QT_QPA_PLATFORM=offscreen ./$(BUILD)/tools/screenshots/fernmoor-screenshots screenshots
+	QT_QPA_PLATFORM=offscreen ./$(BUILD)/tools/screenshots/fernmoor-screenshots docs/screenshots
 	QT_QPA_PLATFORM=offscreen ./$(BUILD)/tests/ui/fernmoor-chart-samples screenshots/charts
+
+# The .deb for Debian 12, installed under /usr: $(PKG_BUILD)/fernmoor_VERSION_ARCH.deb.
+package:
+	./scripts/install-deps.sh package
+	cmake -S . -B $(PKG_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release \
+	    -DFERNMOOR_BUILD_TESTS=OFF -DCMAKE_INSTALL_PREFIX=/usr
+	cmake --build $(PKG_BUILD) -j $(JOBS)
+	cd $(PKG_BUILD) && cpack
+	@ls $(PKG_BUILD)/fernmoor_*.deb
 
 clean:
 	rm -rf build

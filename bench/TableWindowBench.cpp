@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 30;
 
     fernmoor::AppState state;
-    state.settings.CurrencySymbol = "$";
+    state.settings.currencySymbol = "$";
     state.dayCount.apply(6); // 360 days
     fernmoor::TableWindow window(state, fernmoor::MortgageTablesProfile);
     window.show();

@@ -67,7 +67,6 @@ public:
     int currentPoint() const { return current_; }
     void setCurrentPoint(int point) { current_ = point; }
 
-    bool autoAdvance() const { return autoAdvance_; }
     void setAutoAdvance(bool on) { autoAdvance_ = on; }
 
     /// Write to the current point, then move to the next one when

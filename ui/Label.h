@@ -12,12 +12,10 @@ public:
     explicit Label(QWidget* parent = nullptr);
 
     void setBorder(bool on);
-    bool hasBorder() const { return border_; }
 
     /// When on, every setText() resizes the label to fit its text on one
     /// line (left and top stay); otherwise the text wraps at blanks.
     void setFitWidth(bool on);
-    bool fitsWidth() const { return fitWidth_; }
 
     /// Sets the caption, keeping every blank. Call it through ui::Label:
     /// QLabel::setText() does not widen a fit-width label.

@@ -1,9 +1,9 @@
 #pragma once
 // The program's shared state: one object, created in main and handed to
 // every window. It holds only what several windows read: the settings kept
-// in the settings file, the interest-year day count, the printer's lines per
-// page and the first payment date, plus the services main plugs in. What a
-// single window works with (its edit flag, its schedule) stays in that window.
+// in the settings file, the interest-year day count and the first payment
+// date, plus the services main plugs in. What a single window works with
+// (its edit flag, its schedule) stays in that window.
 //
 // Folder layout: app/core (start-up, settings, this state), app/windows (one
 // class per window), core/ (money, engine, format, present), ui/ (the Qt layer).
@@ -27,10 +27,10 @@ namespace fernmoor {
 
 /// The four settings the settings file keeps.
 struct PersistentSettings {
-    std::int16_t PrinterFontChoice = 0;  ///< 0 the printer's standard font, 1 Courier New 11 pt
-    QString UserName;                    ///< shown on the main menu when not empty
-    QString CurrencySymbol;              ///< in front of every amount
-    std::int16_t DefaultCompounding = 0; ///< 0 Monthly .. 4 Annual
+    std::int16_t printerFontChoice = 0;  ///< 0 the printer's standard font, 1 Courier New 11 pt
+    QString userName;                    ///< shown on the main menu when not empty
+    QString currencySymbol;              ///< in front of every amount
+    std::int16_t defaultCompounding = 0; ///< 0 Monthly .. 4 Annual
 };
 
 /// The interest-year day count in force (not stored: every start uses 365).
@@ -41,10 +41,10 @@ public:
     /// outside the table gives the normal 365-day row.
     void apply(int index) { row_ = DayCountRow(index); }
 
-    std::int16_t DaysIndex() const { return static_cast<std::int16_t>(row_.index); }
-    float DaysInYear() const { return row_.daysInYear; }
-    double BiweeklyPeriods() const { return row_.biweeklyPeriods; }
-    double WeeklyPeriods() const { return row_.weeklyPeriods; }
+    std::int16_t daysIndex() const { return static_cast<std::int16_t>(row_.index); }
+    float daysInYear() const { return row_.daysInYear; }
+    double biweeklyPeriods() const { return row_.biweeklyPeriods; }
+    double weeklyPeriods() const { return row_.weeklyPeriods; }
 
     /// The row, as the engine takes it.
     const DayCount& row() const { return row_; }
@@ -62,8 +62,7 @@ struct PrintHeading {
 struct AppState {
     PersistentSettings settings;
     DayCountSetting dayCount;
-    std::int16_t LinesPerPage = 0; ///< printed lines before a page break
-    QString FirstPayDate;          ///< first payment date, as short date text
+    QString firstPayDate; ///< first payment date, as short date text
     /// The last printout's heading answer, whichever window printed: a print
     /// heading dialog closed without a button repeats it.
     PrintHeading printHeading;

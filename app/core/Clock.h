@@ -16,7 +16,6 @@ class FixedClock : public Clock {
 public:
     explicit FixedClock(QDate day) : day_(day) {}
     QDate today() const override { return day_; }
-    void setToday(QDate day) { day_ = day; }
 
 private:
     QDate day_;

@@ -1,5 +1,6 @@
 #include "app/core/Settings.h"
 
+#include "app/core/SettingsLocation.h"
 #include "app/core/SettingsRecord.h"
 #include "app/core/Windows1252.h"
 #include "ui/FileReplace.h"
@@ -8,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 namespace fernmoor {
 
@@ -18,16 +18,13 @@ QString besideExecutable(const QString& name) {
     return QDir(QCoreApplication::applicationDirPath()).filePath(name);
 }
 
-QString inConfigFolder(const QString& name) {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)).filePath(name);
-}
-
-// The file to read: the one written last. Where the program's folder is not
-// writable a copy shipped beside the executable is still read until the user
-// saves settings of their own.
+// The file to read: the one written last. Where a build folder is not
+// writable a copy beside the executable is still read until the user saves
+// settings of their own.
 QString readPath(const AppState& state) {
     QString path = SettingsFilePath(state);
-    if (state.settingsDirectory.isEmpty() && !QFileInfo::exists(path))
+    if (state.settingsDirectory.isEmpty() && !QFileInfo::exists(path) &&
+        RunsFromBuildFolder(QCoreApplication::applicationDirPath()))
         return besideExecutable(SettingsFileName);
     return path;
 }
@@ -51,9 +48,7 @@ std::string recordText(const QByteArray& bytes) {
 QString SettingsFilePath(const AppState& state) {
     if (!state.settingsDirectory.isEmpty())
         return QDir(state.settingsDirectory).filePath(SettingsFileName);
-    if (QFileInfo(QCoreApplication::applicationDirPath()).isWritable())
-        return besideExecutable(SettingsFileName);
-    return inConfigFolder(SettingsFileName);
+    return QDir(SettingsFolder(QCoreApplication::applicationDirPath())).filePath(SettingsFileName);
 }
 
 void ReadSettings(AppState& state) {
@@ -65,14 +60,12 @@ void ReadSettings(AppState& state) {
 
     const SettingsRecord& values = read.values;
     PersistentSettings& settings = state.settings;
-    settings.PrinterFontChoice = values.printerFontChoice;
-    settings.UserName = QString::fromStdString(values.userName);
-    settings.CurrencySymbol = QString::fromStdString(values.currencySymbol);
-    settings.DefaultCompounding = values.defaultCompounding;
-    if (!read.complete())
-        state.LinesPerPage = 53;
-    if (settings.CurrencySymbol.isEmpty())
-        settings.CurrencySymbol = "$";
+    settings.printerFontChoice = values.printerFontChoice;
+    settings.userName = QString::fromStdString(values.userName);
+    settings.currencySymbol = QString::fromStdString(values.currencySymbol);
+    settings.defaultCompounding = values.defaultCompounding;
+    if (settings.currencySymbol.isEmpty())
+        settings.currencySymbol = "$";
 }
 
 SettingsSave WriteSettings(const AppState& state) {
@@ -82,8 +75,8 @@ SettingsSave WriteSettings(const AppState& state) {
         return {false, path,
                 "The folder " + QDir::toNativeSeparators(folder) + " could not be created."};
     const PersistentSettings& settings = state.settings;
-    SettingsRecord record{settings.PrinterFontChoice, settings.UserName.toStdString(),
-                          settings.CurrencySymbol.toStdString(), settings.DefaultCompounding};
+    SettingsRecord record{settings.printerFontChoice, settings.userName.toStdString(),
+                          settings.currencySymbol.toStdString(), settings.defaultCompounding};
     const std::string line = FormatSettingsRecord(record);
     const ui::FileReplacement written =
         ui::ReplaceFileContent(path, QByteArray(line.data(), static_cast<qsizetype>(line.size())));

@@ -9,15 +9,15 @@ namespace fernmoor {
 
 inline constexpr const char* SettingsFileName = "Personal.Mtg";
 
-/// The file to write: beside the executable when that folder is writable,
-/// else in the user's configuration folder, so settings are never lost.
+/// The file to write: in the folder SettingsFolder() chooses for the
+/// executable, unless the state names a folder of its own.
 QString SettingsFilePath(const AppState& state);
 
 /// Reads the four settings. A missing or unreadable file, or one with fewer
 /// than four readable fields, keeps the fields read before the failure,
-/// leaves the others at zero or empty and sets LinesPerPage to 53; no message
-/// is shown. An empty currency symbol then becomes "$". A byte-order mark is
-/// skipped; a line that is not valid UTF-8 is read as Windows-1252.
+/// leaves the others at zero or empty; no message is shown. An empty
+/// currency symbol then becomes "$". A byte-order mark is skipped; a line
+/// that is not valid UTF-8 is read as Windows-1252.
 void ReadSettings(AppState& state);
 
 /// How a save went: the file written and, when it failed, why.

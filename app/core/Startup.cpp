@@ -16,7 +16,7 @@ void RunStartupSequence(AppState& state) {
     state.dayCount.apply(NormalDayCountIndex);
     const Clock fallback;
     const Clock& clock = state.clock ? *state.clock : fallback;
-    state.FirstPayDate = ShortDateText(clock.today());
+    state.firstPayDate = ShortDateText(clock.today());
 }
 
 } // namespace fernmoor

@@ -3,6 +3,7 @@
 #include "engine/ExtraPayments.h"
 #include "format/KeyFilters.h"
 #include "format/NumberFormat.h"
+#include "present/CalculationMessages.h"
 
 #include "ui/Beep.h"
 #include "ui/Form.h"
@@ -12,9 +13,11 @@
 #include "ui/TypedKey.h"
 
 #include <QFocusEvent>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableView>
 
 #include <algorithm>
@@ -63,7 +66,7 @@ constexpr int AmountColumnWidening = 490;
 const QString HelpTitle = QStringLiteral("Help");
 const QString NoSuchYear = QStringLiteral(" Year number does not exist.");
 const QString NeedsYear = QStringLiteral(" Must have a valid year number.");
-const QString WrongEntry = QStringLiteral("Wrong entry, try again");
+const QString WrongEntry = QString::fromUtf8(WrongEntryMessage);
 
 // The whole years of a term, half to even; a term beyond the table's years
 // shows the years the table holds.
@@ -105,6 +108,8 @@ AdditionalPaymentsDialog::AdditionalPaymentsDialog(ExtraPayments& payments, doub
             &AdditionalPaymentsDialog::finish);
     connect(form_->get<QPushButton>("DoNotUse"), &QPushButton::clicked, this,
             &AdditionalPaymentsDialog::eraseAll);
+    strip_ = form_->get("Label1");
+    baseWidths_ = {width(), grid_->width(), strip_->width()};
     setUpGrid();
     count_ = payments_.countWithAmount(years_);
 }
@@ -138,6 +143,21 @@ void AdditionalPaymentsDialog::setUpGrid() {
         grid_->setCell(y, 0, text(PlainNumberText(payments_.yearNumber(y))));
         grid_->setCell(y, 1, text(FormatNumber(payments_.amount(y), "###,###.00")));
     }
+    fitAmounts();
+}
+
+// An amount wider than its column widens the column, and the grid, its
+// strip and the dialog grow by what the columns then lack beside the
+// scroll bar: no amount is cut.
+void AdditionalPaymentsDialog::fitAmounts() {
+    grid_->widenColumnsToText();
+    const QTableView& view = *grid_->view();
+    const int room = baseWidths_[1] - 2 * view.frameWidth() -
+                     view.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &view);
+    const int extra = std::max(0, view.horizontalHeader()->length() - room);
+    resize(baseWidths_[0] + extra, height());
+    grid_->resize(baseWidths_[1] + extra, grid_->height());
+    strip_->resize(baseWidths_[2] + extra, strip_->height());
 }
 
 bool AdditionalPaymentsDialog::eventFilter(QObject* watched, QEvent* event) {
@@ -215,6 +235,7 @@ void AdditionalPaymentsDialog::leavePayment() {
     }
     payments_.setAmount(selectedYear_, *amount);
     grid_->setCell(selectedYear_, 1, text(FormatNumber(*amount, "##,,###.00")));
+    fitAmounts();
     year_->clear();
     payment_->clear();
 }

@@ -6,6 +6,7 @@
 
 #include <QDialog>
 
+#include <array>
 #include <memory>
 
 class QLineEdit;
@@ -45,6 +46,7 @@ protected:
 
 private:
     void setUpGrid();
+    void fitAmounts();
     bool yearKey(QKeyEvent& key);
     bool paymentKey(QKeyEvent& key);
     void leaveYear();
@@ -60,6 +62,8 @@ private:
     QLineEdit* year_ = nullptr;
     QLineEdit* payment_ = nullptr;
     ui::Grid* grid_ = nullptr;
+    QWidget* strip_ = nullptr;        ///< the button strip along the bottom
+    std::array<int, 3> baseWidths_{}; ///< the dialog's, the grid's and the strip's, as laid out
 };
 
 /// What the additional payments dialog leaves for its caller.

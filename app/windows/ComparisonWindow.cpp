@@ -1,29 +1,18 @@
 #include "app/windows/ComparisonWindow.h"
 
 #include "app/windows/AdditionalPaymentsDialog.h"
-#include "app/windows/PrintHeadingDialog.h"
 #include "app/windows/QuickHelpBox.h"
-#include "app/windows/ReportPrinting.h"
-#include "app/windows/SharedRoutines.h"
-#include "app/windows/ValueBoxes.h"
-#include "format/NumberFormat.h"
-#include "format/TextAlign.h"
-#include "present/CalculationMessages.h"
 #include "present/ComparisonReport.h"
-#include "present/ListEntries.h"
 #include "present/ModelTexts.h"
+#include "present/MortgageDefaults.h"
 
-#include "ui/Fonts.h"
 #include "ui/Form.h"
 #include "ui/Grid.h"
 #include "ui/Label.h"
 #include "ui/MessageBox.h"
-#include "ui/TextPrinter.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QTextEdit>
 
@@ -73,7 +62,6 @@ const ui::ControlRow ComparisonControls[] = {
 };
 // clang-format on
 
-constexpr const char* RateItems[] = {"6 ", "7 ", "8 ", "9 ", "10 "};
 constexpr const char* TermItems[] = {"25", "30", "40"};
 constexpr const char* UpperHeaders[] = {
     "Row Compound Frequency",          "Amorti- zation Period",
@@ -88,10 +76,14 @@ constexpr int LowerHeaderHeight = 240;
 constexpr int YearColumnWidth = 400;
 constexpr int AmountColumnWidth = 1020;
 
-constexpr const char* QuickHelpCaption = "Quick &Help";
-constexpr const char* CloseHelpCaption = "Close &Help";
-constexpr const char* NoPrintData = " No data to Print. Calculate.";
-constexpr const char* HelpTitle = "Help";
+const WorkWindowControls FrameControls{.compounding = "ComPeriod",
+                                       .help = "HlpTxtBox",
+                                       .helpButton = "Help1",
+                                       .printButton = "Prt1",
+                                       .graphButton = "Graphs1",
+                                       .calculateButton = "Calc1",
+                                       .exitButton = "Exitbut1",
+                                       .covered = {"Grid1", "Grid2"}};
 
 QString qs(std::string_view text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
@@ -100,79 +92,27 @@ QString qs(std::string_view text) {
 } // namespace
 
 ComparisonWindow::ComparisonWindow(AppState& state, QWidget* parent)
-    : QWidget(parent), state_(state), model_(state.settings.CurrencySymbol.toStdString()) {
-    setObjectName("MortComp");
-    form_ = std::make_unique<ui::Form>(*this, ComparisonLayout, ComparisonControls);
-    principal_ = form_->get<QLineEdit>("InPrincipal");
-    rate_ = form_->get<QComboBox>("InRate");
-    term_ = form_->get<QComboBox>("InTerm");
-    compounding_ = form_->get<QComboBox>("ComPeriod");
-    frequency_ = form_->get<QComboBox>("FreqPmt");
-    help_ = form_->get<QTextEdit>("HlpTxtBox");
-    upper_ = form_->get<ui::Grid>("Grid1");
-    lower_ = form_->get<ui::Grid>("Grid2");
-    helpButton_ = form_->get<QPushButton>("Help1");
-    printButton_ = form_->get<QPushButton>("Prt1");
-    graphButton_ = form_->get<QPushButton>("Graphs1");
-
-    // Smaller than the window font, as in the tables windows, so the whole
-    // help fits the box with its example values level with the boxes.
-    help_->setFont(ui::designFont(QStringLiteral("MS Sans Serif"), 8, false));
-    // The term in years.
-    boxes_ = std::make_unique<ValueBoxes>(
-        ValueBoxControls{principal_, rate_, term_, compounding_, frequency_, help_,
-                         form_->get<QPushButton>("Calc1")},
-        ValueBoxWindow{.termUnit = TermUnit::Years,
-                       .editStarted = &editStarted_,
-                       .stored = {&inputs_.principal, &inputs_.ratePercent, &inputs_.termYears},
-                       .clearResults = [this] { clearResults(); },
-                       .currencySymbol = &state_.settings.CurrencySymbol,
-                       .messageParent = this});
-
-    for (QComboBox* list : {rate_, term_, compounding_, frequency_})
-        connect(list, &QComboBox::activated, this, [this] { clearResults(); });
-    connect(form_->get<QPushButton>("AddPrePay1"), &QPushButton::clicked, this,
+    : WorkWindow(state, "MortComp", ComparisonLayout, ComparisonControls, FrameControls,
+                 TermUnit::Years, parent),
+      model_(state.settings.currencySymbol.toStdString()) {
+    upper_ = form().get<ui::Grid>("Grid1");
+    lower_ = form().get<ui::Grid>("Grid2");
+    connect(form().get<QPushButton>("AddPrePay1"), &QPushButton::clicked, this,
             &ComparisonWindow::additionalPayments);
-    connect(form_->get<QPushButton>("Calc1"), &QPushButton::clicked, this,
+    connect(form().get<QPushButton>("Calc1"), &QPushButton::clicked, this,
             &ComparisonWindow::calculate);
-    connect(helpButton_, &QPushButton::clicked, this, &ComparisonWindow::quickHelp);
-    connect(graphButton_, &QPushButton::clicked, this, &ComparisonWindow::showGraph);
-    connect(printButton_, &QPushButton::clicked, this, &ComparisonWindow::print);
-    connect(form_->get<QPushButton>("Exitbut1"), &QPushButton::clicked, this, &QWidget::close);
 
-    load();
-}
-
-ComparisonWindow::~ComparisonWindow() = default;
-
-void ComparisonWindow::load() {
     setUpUpperGrid();
     setUpLowerGrid();
     setWindowTitle(ComparisonCaption);
-
-    const std::string symbol = state_.settings.CurrencySymbol.toStdString();
-    inputs_ = ComparisonStartInput(state_.settings.DefaultCompounding, state_.dayCount.row());
-    boxes_->show(EntryBox::Principal, "   " + symbol + "100,000.00");
-    form_->get<ui::Label>("Label1")->setText(" Principal amount of     mortgage.");
-    form_->get<ui::Label>("Label3")->setText(" Annual interest           rate(%)");
-    form_->get<ui::Label>("Label4")->setText(" Amortization period     in years.");
-    // The items first: a list that receives its first item shows it.
-    for (const char* item : RateItems)
-        rate_->addItem(item);
-    boxes_->show(EntryBox::Rate, "         10.125%");
-    for (const char* item : TermItems)
-        term_->addItem(item);
-    boxes_->show(EntryBox::Term, "            25");
-
-    for (std::string_view entry : CompoundingEntries)
-        compounding_->addItem(qs(entry));
-    for (std::string_view entry : FrequencyEntries)
-        frequency_->addItem(qs(entry));
-    compounding_->setCurrentText(qs(CompoundingEntry(inputs_.compounding)));
-    frequency_->setCurrentIndex(0);
-    editStarted_ = 0;
-    helpShown_ = 0;
+    form().get<ui::Label>("Label1")->setText(" Principal amount of     mortgage.");
+    form().get<ui::Label>("Label3")->setText(" Annual interest           rate(%)");
+    form().get<ui::Label>("Label4")->setText(" Amortization period     in years.");
+    const ScheduleInput start = DefaultMortgageInput();
+    load({start.principal, "100,000.00"}, {start.termYears, "            25"}, TermItems, true);
 }
+
+ComparisonWindow::~ComparisonWindow() = default;
 
 void ComparisonWindow::setUpUpperGrid() {
     upper_->setCols(8);
@@ -200,104 +140,63 @@ void ComparisonWindow::setUpLowerGrid() {
     lower_->collapseSelection();
 }
 
-// Every data cell at once, through the selection; the header row stays.
-void ComparisonWindow::emptyUpperGrid() {
-    upper_->setSelection(1, 0, upper_->rows() - 1, upper_->cols() - 1);
-    upper_->setFillMode(ui::FillMode::Selection);
-    upper_->setText(QString());
-    upper_->setFillMode(ui::FillMode::CurrentCell);
-    upper_->collapseSelection();
-}
-
 // ---- Results and help ----
 
 // The rows stay in both grids; only the chart and the printout are
 // withheld until the next calculation.
-void ComparisonWindow::clearResults() {
-    editStarted_ = 1;
-    if (helpShown_ == 1)
-        return;
-    help_->clear();
+void ComparisonWindow::emptyGrids() {
     if (model_.rows() == 0)
-        emptyUpperGrid();
-    if (helpButton_->text() == CloseHelpCaption) {
-        helpButton_->setText(QuickHelpCaption);
-        printButton_->setEnabled(true);
-        graphButton_->setEnabled(true);
-        help_->hide();
-        upper_->show();
-        lower_->show();
-        editStarted_ = 0;
-    }
-    helpShown_ = 0;
-    model_.clearResults();
-}
-
-void ComparisonWindow::quickHelp() {
-    helpShown_ = helpShown_ == 1 ? 0 : 1;
-    if (helpButton_->text() != QuickHelpCaption) {
-        clearResults(); // brings the grids back
-        return;
-    }
-    helpButton_->setText(CloseHelpCaption);
-    printButton_->setEnabled(false);
-    graphButton_->setEnabled(false);
-    upper_->hide();
-    lower_->hide();
-    help_->show();
-    help_->raise();
-    help_->setFocus(Qt::OtherFocusReason);
-    showHelpText();
+        emptyGridData(*upper_);
 }
 
 // The help's example values stand level with the principal, rate and term
 // boxes beside it.
 void ComparisonWindow::showHelpText() {
-    const int top = help_->viewport()->mapTo(this, QPoint(0, 0)).y();
+    QTextEdit& help = helpBox();
+    const int top = help.viewport()->mapTo(this, QPoint(0, 0)).y();
     const std::array<int, 3> lines = ComparisonHelpValueLines();
-    const QWidget* boxes[] = {principal_, rate_, term_};
+    const QWidget* boxes[] = {&principalBox(), &rateBox(), &termBox()};
     std::vector<HelpLineAnchor> anchors;
     for (std::size_t i = 0; i < lines.size(); ++i)
         anchors.push_back({lines[i], double(boxes[i]->geometry().center().y() - top)});
-    ShowQuickHelp(*help_, qs(ComparisonHelpText()), anchors);
+    ShowQuickHelp(help, qs(ComparisonHelpText()), anchors);
 }
 
 void ComparisonWindow::additionalPayments() {
     clearResults();
-    editStarted_ = 0;
-    EditAdditionalPayments(inputs_.extraPayments, inputs_.termYears.toDouble(), this);
+    endEdit();
+    EditAdditionalPayments(extraPayments_, value(EntryBox::Term).toDouble(), this);
 }
 
 // ---- The calculation ----
 
 ScheduleInput ComparisonWindow::pressInput() const {
-    ScheduleInput in = inputs_;
-    // The lists hold their entries only, so every choice maps to a value.
-    in.compounding = CompoundingOfEntry(compounding_->currentText().toStdString())
-                         .value_or(Compounding::Monthly);
-    in.frequency = FrequencyOfEntry(frequency_->currentText().toStdString())
-                       .value_or(PaymentFrequency::Monthly);
-    in.dayCount = state_.dayCount.row();
+    ScheduleInput in = DefaultMortgageInput();
+    in.principal = value(EntryBox::Principal);
+    in.ratePercent = value(EntryBox::Rate);
+    in.termYears = value(EntryBox::Term);
+    in.compounding = compounding();
+    in.frequency = frequency();
+    in.dayCount = state().dayCount.row();
+    in.extraPayments = extraPayments_;
     return in;
 }
 
 void ComparisonWindow::calculate() {
-    helpShown_ = 0;
-    clearResults();
-    editStarted_ = 0;
+    startCalculation();
     const int rowsBefore = model_.rows();
     const ComparisonPress press = model_.calculate(pressInput());
 
     const ScheduleResult& result = press.result;
     if (result.reached(CalculationStage::RatesKnown)) {
-        form_->get<ui::Label>("InDays")->setText(
+        form().get<ui::Label>("InDays")->setText(
             qs(DaysInYearText(result.normalInterestYear, result.daysInYear)));
-        form_->get<ui::Label>("PeriodicR")->setText(qs(RateFactorText(result.periodicRate)));
+        form().get<ui::Label>("PeriodicR")->setText(qs(RateFactorText(result.periodicRate)));
     }
     if (press.outcome == PressOutcome::RowAdded) {
         if (rowsBefore == 0) {
             upper_->setRows(UpperRows);
-            emptyUpperGrid();
+            emptyGridData(*upper_);
         }
         showRow(model_.rows());
         if (result.appliedExtraCount > 0)
@@ -324,66 +223,26 @@ void ComparisonWindow::showLowerGrid() {
     lower_->collapseSelection();
 }
 
-// ---- Chart, printout and exit ----
+// ---- Chart and printout ----
 
-void ComparisonWindow::showGraph() {
+// The chart has this window as its caller and is handed each row's label
+// and total interest.
+std::optional<GraphRequest> ComparisonWindow::graphRequest() const {
     const std::optional<ComparisonChart> chart = model_.chart();
-    if (!chart) {
-        ui::MessageBox::show(this, NoChartDataMessage, NoChartDataTitle);
-        return;
-    }
-    openComparisonChart(*chart);
-}
-
-// The chart window opens over this window, with this window as its caller,
-// handed each row's label and total interest; its exit shows this window
-// again.
-void ComparisonWindow::openComparisonChart(const ComparisonChart& chart) {
+    if (!chart)
+        return std::nullopt;
     GraphRequest request;
     request.caller = ChartCaller::Comparisons;
-    request.title = qs(chart.title);
+    request.title = qs(chart->title);
     request.currencySymbol = qs(model_.currencySymbol());
-    for (const ComparisonChartPoint& point : chart.points)
+    for (const ComparisonChartPoint& point : chart->points)
         request.comparisonRows.push_back({point.legend, Money::fromDouble(point.value)});
-    request.rowCount = static_cast<int>(chart.points.size());
-    request.showOpener = [opener = QPointer<ComparisonWindow>(this)] {
-        if (!opener)
-            return;
-        opener->show();
-        opener->raise();
-        opener->activateWindow();
-    };
-    graph_ = GraphWindow::open(state_, std::move(request));
+    request.rowCount = static_cast<int>(chart->points.size());
+    return request;
 }
 
-void ComparisonWindow::print() {
-    if (model_.rowCount() == 0) {
-        ui::MessageBox::show(this, NoPrintData, HelpTitle);
-        return;
-    }
-    state_.printHeading = AskPrintHeading(this, state_.printHeading);
-    if (state_.printHeading.cancelled || !state_.printerFactory)
-        return;
-    std::unique_ptr<ui::TextPrinter> printer = state_.printerFactory();
-    PrinterSetup(state_, *printer);
-    const Report report =
-        BuildComparisonReport(model_, state_.printHeading.text.toStdString(), state_.LinesPerPage);
-    SendReport(report, state_, *printer);
-}
-
-// The exit (or the window frame): the window's tables go with it and the
-// menu comes back.
-void ComparisonWindow::closeEvent(QCloseEvent* event) {
-    event->accept();
-    if (exited_)
-        return;
-    exited_ = true;
-    // An open chart has no caller to go back to any more.
-    if (GraphWindow* graph = GraphWindow::openWindow())
-        graph->openerClosed();
-    help_->clear();
-    model_ = ComparisonModel();
-    emit exited();
+Report ComparisonWindow::buildReport(int linesPerPage) {
+    return BuildComparisonReport(model_, state().printHeading.text.toStdString(), linesPerPage);
 }
 
 } // namespace fernmoor

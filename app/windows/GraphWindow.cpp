@@ -52,10 +52,7 @@ bool opensAWindow(ChartCaller caller) {
 } // namespace
 
 GraphWindow::GraphWindow(AppState& state, GraphRequest request, QWidget* parent)
-    : QWidget(parent), state_(state), caller_(request.caller),
-      comparison_(request.caller == ChartCaller::Comparisons), title_(std::move(request.title)),
-      currencySymbol_(std::move(request.currencySymbol)),
-      showOpener_(std::move(request.showOpener)) {
+    : QWidget(parent), state_(state) {
     setObjectName("Graphics");
     ui::FormOptions options;
     options.chart = [](QWidget* parent) { return new ui::BarChartWidget(parent); };
@@ -69,20 +66,11 @@ GraphWindow::GraphWindow(AppState& state, GraphRequest request, QWidget* parent)
     connect(form_->get<QPushButton>("Ptr"), &QPushButton::clicked, this, &GraphWindow::print);
     connect(form_->get<QPushButton>("ExitBut"), &QPushButton::clicked, this, &QWidget::close);
 
-    // Loading: the opener's chart, flat. The table windows hand over their
-    // schedule and the chart rows are built here; the comparisons window
-    // hands over its rows ready.
-    if (caller_ == ChartCaller::Comparisons) {
-        chartData_ = std::move(request.comparisonRows);
-        rowCount_ = request.rowCount;
-        drawComparisonChart();
-        shown_ = ShownChart::ComparisonFlat;
-    } else if (caller_ == ChartCaller::PersonalLoans || caller_ == ChartCaller::MortgageTables) {
-        const BalanceChartData balance = BuildBalanceChartData(request.schedule);
-        chartData_ = ChartRowsOf(balance);
-        rowCount_ = balance.rowCount;
-        drawBalanceChart();
-        shown_ = ShownChart::BalanceFlat;
+    // Loading: the opener's chart, flat.
+    adopt(std::move(request));
+    if (opensAWindow(caller_)) {
+        drawFlat();
+        shown_ = comparison_ ? ShownChart::ComparisonFlat : ShownChart::BalanceFlat;
     }
 }
 
@@ -101,8 +89,7 @@ GraphWindow* GraphWindow::open(AppState& state, GraphRequest request) {
         programGraphWindow = window;
     } else {
         // The opener names itself as the caller before it shows the window.
-        window->caller_ = request.caller;
-        window->showOpener_ = std::move(request.showOpener);
+        window->adopt(std::move(request));
     }
     window->show();
     window->raise();
@@ -120,27 +107,34 @@ void GraphWindow::openerClosed() {
     showOpener_ = nullptr;
 }
 
+// The caller and its figures: the table windows hand over their schedule
+// and the chart rows are built here; the comparisons window hands over its
+// rows ready. The chart shown stays until a button draws again.
+void GraphWindow::adopt(GraphRequest request) {
+    caller_ = request.caller;
+    showOpener_ = std::move(request.showOpener);
+    if (!opensAWindow(caller_))
+        return;
+    comparison_ = caller_ == ChartCaller::Comparisons;
+    title_ = std::move(request.title);
+    currencySymbol_ = std::move(request.currencySymbol);
+    if (comparison_) {
+        chartData_ = std::move(request.comparisonRows);
+        rowCount_ = request.rowCount;
+    } else {
+        const BalanceChartData balance = BuildBalanceChartData(request.schedule);
+        chartData_ = ChartRowsOf(balance);
+        rowCount_ = balance.rowCount;
+    }
+    seriesWritten_ = false;
+}
+
 // ---- The chart routines ----
 
-void GraphWindow::drawBalanceChart() {
-    drawFlat(false);
-}
-
-void GraphWindow::drawComparisonChart() {
-    drawFlat(true);
-}
-
-// Flat bars: the balance chart writes each row's label under its bar, the
-// comparison chart writes it as the bar's legend text and titles the axis.
-void GraphWindow::drawFlat(bool comparison) {
-    if (!threeDee_->isEnabled()) {
-        threeDee_->setEnabled(true);
-        threeDee_->setFocus();
-    }
-    sav2D_->setVisible(true);
-    if (sav2D_->isEnabled())
-        sav2D_->setEnabled(false);
-
+// The caller's rows, titles and print style into the chart: the balance
+// chart writes each row's label under its bar, the comparison chart writes
+// it as the bar's legend text and titles the axis.
+void GraphWindow::writeSeries() {
     // A single row draws two points: the second row holds its end.
     const int n = ChartPointCount(rowCount_);
     const auto row = [this](int i) {
@@ -151,13 +145,13 @@ void GraphWindow::drawFlat(bool comparison) {
     chart.setDataSet(1);
     chart.setNumPoints(n);
     chart.setTitle(title_.toStdString());
-    if (comparison)
-        chart.setVerticalAxisTitle(("Value " + currencySymbol_).toStdString());
+    // (The balance chart has none, also after a comparison chart.)
+    chart.setVerticalAxisTitle(comparison_ ? ("Value " + currencySymbol_).toStdString() : "");
     chart.setAutoAdvance(true);
     chart.setCurrentPoint(1);
-    chart.setPrintStyle(static_cast<ui::PrintStyle>(printInColour_));
+    chart.setPrintStyle(printStyle_);
     for (int i = 1; i <= n; ++i) {
-        if (comparison)
+        if (comparison_)
             chart.writeLegend(row(i).label);
         else
             chart.writeLabel(row(i).label);
@@ -167,6 +161,20 @@ void GraphWindow::drawFlat(bool comparison) {
     chart.setCurrentPoint(1);
     for (int i = 1; i <= chart.numPoints(); ++i)
         chart.writeValue(row(i).value.toDouble());
+    seriesWritten_ = true;
+}
+
+// Flat bars of the current caller's chart.
+void GraphWindow::drawFlat() {
+    if (!threeDee_->isEnabled()) {
+        threeDee_->setEnabled(true);
+        threeDee_->setFocus();
+    }
+    sav2D_->setVisible(true);
+    if (sav2D_->isEnabled())
+        sav2D_->setEnabled(false);
+    writeSeries();
+    ui::ChartSettings& chart = chart_->settings();
     chart.setKind(ui::ChartKind::Flat);
     chart.requestDraw(ui::ChartSettings::DrawFlat);
 }
@@ -179,8 +187,12 @@ void GraphWindow::showChart3D() {
         threeDee_->setEnabled(false);
     }
     sav2D_->setFocus();
+    draw3D();
+}
+
+void GraphWindow::draw3D() {
     ui::ChartSettings& chart = chart_->settings();
-    chart.setPrintStyle(static_cast<ui::PrintStyle>(printInColour_));
+    chart.setPrintStyle(printStyle_);
     chart.setKind(ui::ChartKind::ThreeD);
     chart.requestDraw(ui::ChartSettings::DrawThreeD);
 }
@@ -189,19 +201,14 @@ void GraphWindow::showChart3D() {
 // switches itself off, leaving "Show Graph in 2D" as it was.
 void GraphWindow::draw3DWithoutCaller() {
     threeDee_->setEnabled(false);
-    ui::ChartSettings& chart = chart_->settings();
-    chart.setPrintStyle(static_cast<ui::PrintStyle>(printInColour_));
-    chart.setKind(ui::ChartKind::ThreeD);
-    chart.requestDraw(ui::ChartSettings::DrawThreeD);
+    draw3D();
 }
 
 void GraphWindow::redrawShownChart() {
     switch (shown_) {
     case ShownChart::BalanceFlat:
-        drawBalanceChart();
-        break;
     case ShownChart::ComparisonFlat:
-        drawComparisonChart();
+        drawFlat();
         break;
     case ShownChart::Balance3D:
     case ShownChart::Comparison3D:
@@ -221,20 +228,19 @@ void GraphWindow::show3D() {
         shown_ = ShownChart::ThreeDWithoutCaller;
         return;
     }
+    // A caller that brought the open window to the front has its own chart.
+    if (!seriesWritten_)
+        writeSeries();
     showChart3D();
     shown_ = comparison_ ? ShownChart::Comparison3D : ShownChart::Balance3D;
 }
 
-// The chart rows are not built again. The window keeps its own copy of
-// them, so the flat chart draws the same series after the opener closed.
+// The chart of the latest caller. The chart rows are not built again: the
+// window keeps its own copy of them, so the flat chart draws the same
+// series after the opener closed.
 void GraphWindow::show2D() {
-    if (comparison_) {
-        drawComparisonChart();
-        shown_ = ShownChart::ComparisonFlat;
-    } else {
-        drawBalanceChart();
-        shown_ = ShownChart::BalanceFlat;
-    }
+    drawFlat();
+    shown_ = comparison_ ? ShownChart::ComparisonFlat : ShownChart::BalanceFlat;
 }
 
 void GraphWindow::print() {
@@ -242,10 +248,10 @@ void GraphWindow::print() {
     if (ui::MessageBox::show(this, ContinueQuestion, PrinterTitle, ui::Buttons::YesNo,
                              ui::Icon::Question) != Answer::Yes)
         return;
-    printInColour_ = ui::MessageBox::show(this, ColourQuestion, PrinterTitle, ui::Buttons::YesNo,
-                                          ui::Icon::Question) == Answer::Yes
-                         ? 1
-                         : 0;
+    printStyle_ = ui::MessageBox::show(this, ColourQuestion, PrinterTitle, ui::Buttons::YesNo,
+                                       ui::Icon::Question) == Answer::Yes
+                      ? ui::PrintStyle::Colour
+                      : ui::PrintStyle::Monochrome;
     redrawShownChart();
     ui::WaitCursor hourglass;
     const QScreen* shownOn = screen();

@@ -9,6 +9,8 @@
 #include "app/core/AppState.h"
 #include "present/BalanceChart.h"
 
+#include "ui/ChartSettings.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -59,8 +61,8 @@ public:
 
     /// Shows the program's graph window for an opener: loaded afresh for
     /// `request`, or, when it is still open, brought to the front as it is
-    /// (the chart is not drawn again); either way its exit then shows this
-    /// opener.
+    /// (the chart is not drawn again) with this opener's figures, which its
+    /// buttons draw from then on; either way its exit then shows this opener.
     static GraphWindow* open(AppState& state, GraphRequest request);
     /// The graph window opened by open() while it is open, else null.
     static GraphWindow* openWindow();
@@ -73,7 +75,7 @@ public:
     ShownChart shownChart() const { return shown_; }
     /// The chart's RowCount: for the balance chart the number of years.
     int rowCount() const { return rowCount_; }
-    bool printsInColour() const { return printInColour_ == 1; }
+    bool printsInColour() const { return printStyle_ == ui::PrintStyle::Colour; }
 
     ui::Form& form() const { return *form_; }
     ui::BarChartWidget& chart() const { return *chart_; }
@@ -86,10 +88,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void drawBalanceChart();
-    void drawComparisonChart();
-    void drawFlat(bool comparison);
+    void adopt(GraphRequest request);
+    void writeSeries();
+    void drawFlat();
     void showChart3D();
+    void draw3D();
     void draw3DWithoutCaller();
     void redrawShownChart();
 
@@ -100,14 +103,15 @@ private:
     void setOuterHeight(int height);
 
     AppState& state_;
-    ChartCaller caller_;
-    bool comparison_; ///< the comparison chart rather than the balance chart
+    ChartCaller caller_ = ChartCaller::None;
+    bool comparison_ = false; ///< the comparison chart rather than the balance chart
     QString title_;
     QString currencySymbol_;
     std::vector<ChartRow> chartData_; ///< chart rows 1.. (chartData_[0] is row 1)
     int rowCount_ = 0;
     std::function<void()> showOpener_;
-    int printInColour_ = 0;
+    ui::PrintStyle printStyle_ = ui::PrintStyle::Monochrome;
+    bool seriesWritten_ = false; ///< the chart holds the latest caller's rows
     ShownChart shown_ = ShownChart::BalanceFlat;
     bool exited_ = false;
 

@@ -27,14 +27,22 @@ void showNotOpened(QWidget* parent, const QString& path, const QString& reason) 
 } // namespace
 
 QString HelpFilePath() {
-    const QDir programDir(QCoreApplication::applicationDirPath());
+    return HelpFilePathFor(QCoreApplication::applicationDirPath());
+}
+
+QString HelpFilePathFor(const QString& programFolder) {
+    const QDir programDir(programFolder);
     for (const QString& candidate :
          {programDir.filePath(HelpFileName),
           programDir.filePath(QStringLiteral("../share/fernmoor/") + HelpFileName)}) {
         if (QFileInfo::exists(candidate))
             return QFileInfo(candidate).canonicalFilePath();
     }
-    return {};
+    // An installed copy whose data lies elsewhere on the desktop's data path
+    // ($XDG_DATA_DIRS: /usr/local/share, /usr/share).
+    const QString shared = QStandardPaths::locate(QStandardPaths::GenericDataLocation,
+                                                  QStringLiteral("fernmoor/") + HelpFileName);
+    return shared.isEmpty() ? QString() : QFileInfo(shared).canonicalFilePath();
 }
 
 bool StartOpener(const QString& program, const QStringList& arguments,

@@ -16,9 +16,12 @@ namespace fernmoor {
 
 inline constexpr const char* HelpFileName = "fernmoor-help.html";
 
-/// Where the guide is: beside the executable, or in the shared data folder
-/// of an installed copy. Empty when it is in neither place.
+/// Where the guide is: beside the executable (a build folder), in
+/// ../share/fernmoor from it (an installed copy), or in fernmoor/ of the
+/// desktop's data folders. Empty when it is in none of them.
 QString HelpFilePath();
+/// HelpFilePath() for a program in `programFolder`.
+QString HelpFilePathFor(const QString& programFolder);
 
 /// Milliseconds on a clock that only goes forward; tests give their own.
 using MillisecondClock = std::function<qint64()>;

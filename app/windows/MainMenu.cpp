@@ -1,10 +1,10 @@
 #include "app/windows/MainMenu.h"
 
+#include "app/windows/AboutBox.h"
 #include "app/windows/ComparisonWindow.h"
 #include "app/windows/HelpLauncher.h"
 #include "app/windows/PersonalizeDialog.h"
 #include "app/windows/ProgramIcon.h"
-#include "app/windows/SharedRoutines.h"
 #include "app/windows/TableWindow.h"
 
 #include "ui/Form.h"
@@ -131,7 +131,7 @@ void MainMenu::openTables(QPointer<TableWindow>& window, const TableWindowProfil
 
 void MainMenu::showUserName() {
     auto* name = form_->get<ui::Label>("MyName");
-    const QString& userName = state_.settings.UserName;
+    const QString& userName = state_.settings.userName;
     if (userName.isEmpty()) {
         name->hide();
         return;

@@ -96,9 +96,9 @@ PersonalizeDialog::PersonalizeDialog(AppState& state, QWidget* parent)
 
     PersistentSettings& settings = state_.settings;
     connect(form_->group("CPeriod"), &QButtonGroup::idClicked, this,
-            [&settings](int i) { settings.DefaultCompounding = static_cast<std::int16_t>(i); });
+            [&settings](int i) { settings.defaultCompounding = static_cast<std::int16_t>(i); });
     connect(form_->group("PtrFt"), &QButtonGroup::idClicked, this,
-            [&settings](int i) { settings.PrinterFontChoice = static_cast<std::int16_t>(i); });
+            [&settings](int i) { settings.printerFontChoice = static_cast<std::int16_t>(i); });
     // The day-count row applies as soon as it is chosen, so leaving the
     // dialog in any way keeps the index and its values together.
     connect(form_->group("IRFactor"), &QButtonGroup::idClicked, this,
@@ -112,11 +112,11 @@ PersonalizeDialog::~PersonalizeDialog() = default;
 
 void PersonalizeDialog::load() {
     const PersistentSettings& settings = state_.settings;
-    select(form_->group("CPeriod"), settings.DefaultCompounding);
-    select(form_->group("IRFactor"), state_.dayCount.DaysIndex());
-    select(form_->group("PtrFt"), settings.PrinterFontChoice);
-    symbol_->setText(QString::fromStdString(RightAlign(settings.CurrencySymbol.toStdString(), 2)));
-    name_->setText(settings.UserName);
+    select(form_->group("CPeriod"), settings.defaultCompounding);
+    select(form_->group("IRFactor"), state_.dayCount.daysIndex());
+    select(form_->group("PtrFt"), settings.printerFontChoice);
+    symbol_->setText(QString::fromStdString(RightAlign(settings.currencySymbol.toStdString(), 2)));
+    name_->setText(settings.userName);
     editStarted_ = false;
 }
 
@@ -192,7 +192,7 @@ void PersonalizeDialog::leaveSymbol() {
 }
 
 void PersonalizeDialog::leaveName() {
-    state_.settings.UserName = name_->text();
+    state_.settings.userName = name_->text();
     editStarted_ = false;
 }
 
@@ -209,7 +209,7 @@ void PersonalizeDialog::save() {
     QString symbol = symbol_->text();
     while (symbol.startsWith(' '))
         symbol.remove(0, 1);
-    state_.settings.CurrencySymbol = symbol;
+    state_.settings.currencySymbol = symbol;
     const SettingsSave save = WriteSettings(state_);
     saved_ = save.saved;
     // The choices stay in force for this run; the user learns that the file

@@ -1,6 +1,5 @@
 #include "app/windows/ReportPrinting.h"
 
-#include "app/windows/SharedRoutines.h"
 #include "ui/TextPrinter.h"
 
 namespace fernmoor {
@@ -15,13 +14,31 @@ void printLine(const ReportLine& line, ui::TextPrinter& printer) {
 
 } // namespace
 
-void SendReport(const Report& report, AppState& state, ui::TextPrinter& printer) {
+int PrinterSetup(const PersistentSettings& settings, ui::TextPrinter& printer) {
+    try {
+        printer.endLine();
+        if (settings.printerFontChoice != 1)
+            return StandardFontPageLength;
+        printer.setFont("Courier New", 11);
+        return CourierNewPageLength;
+    } catch (const ui::PrinterError&) {
+        return StandardFontPageLength;
+    }
+}
+
+void EndPrintJob(ui::TextPrinter& printer) {
+    printer.newPage();
+    printer.endJob();
+}
+
+void SendReport(const Report& report, const PersistentSettings& settings,
+                ui::TextPrinter& printer) {
     for (std::size_t p = 0; p < report.size(); ++p) {
         const ReportPage& page = report[p];
         if (p > 0) {
             printer.newPage();
             if (page.startsWithPrinterSetup)
-                PrinterSetup(state, printer);
+                PrinterSetup(settings, printer);
         }
         // The set-up printed the page's first, empty line.
         std::size_t first = page.startsWithPrinterSetup && !page.lines.empty() ? 1 : 0;

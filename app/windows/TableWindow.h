@@ -7,61 +7,35 @@
 // shared settings (currency symbol, day count, first payment date, printer)
 // come from AppState.
 
-#include "app/core/AppState.h"
-#include "app/windows/GraphWindow.h"
-#include "app/windows/PrintHeadingDialog.h"
+#include "app/windows/WorkWindow.h"
+
 #include "app/windows/TableWindowProfile.h"
 #include "engine/Schedule.h"
-#include "present/TableEntry.h"
 #include "present/TablePresentation.h"
-#include "present/TableReport.h"
 
-#include <QPointer>
-#include <QWidget>
-
-#include <memory>
 #include <string>
 
-class QComboBox;
-class QLineEdit;
 class QPushButton;
-class QTextEdit;
-
-namespace ui {
-class Form;
-class Grid;
-class Label;
-} // namespace ui
 
 namespace fernmoor {
 
-class ValueBoxes;
-
-/// What the window works with between its events.
+/// What the window works with between its events; the loan itself is in
+/// the value boxes.
 struct TableWork {
-    // The loan as taken over from the value boxes.
-    Money principal;
-    Money ratePercent;
-    Money termYears; ///< a loan's months / 12
     TableKind tableKind = TableKind::Yearly;
     bool showDates = false;
     ExtraPayments extraPayments;
     int extraPaymentCount = 0; ///< years with an amount, as the dialog last counted
 
-    int editStarted = 0; ///< 0: the next typed key first empties the box
-    int helpShown = 0;   ///< 1 while the quick help replaces the grid
-
     // The last calculation: what went in, what came out and what was shown.
     ScheduleInput input;
     ScheduleResult result;
     TablePresentation shown;
-    int rowCount = 0;       ///< 0 = no current results (print and graph refuse)
-    std::string reportText; ///< the applied additional payments, as report lines
-    int extraLineCount = 0;
+    int rowCount = 0; ///< 0 = no current results (print and graph refuse)
     std::string chartTitle;
 };
 
-class TableWindow : public QWidget {
+class TableWindow : public WorkWindow {
     Q_OBJECT
 public:
     /// Loads the window with the opening values of `profile`.
@@ -70,35 +44,23 @@ public:
 
     const TableWindowProfile& profile() const { return profile_; }
     const TableWork& work() const { return work_; }
-    ui::Form& form() const { return *form_; }
     /// The quick help exactly as written, CR LF pairs included.
     const std::string& helpText() const { return helpText_; }
-    /// The graph window this window opened, while it is open.
-    GraphWindow* graphWindow() const { return graph_; }
-
-signals:
-    /// The window has been left through its exit (or its frame).
-    void exited();
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
 
 private:
-    void load();
     void setUpGrid();
-    void fillLists();
 
-    void clearResults();
-    void emptyGridData();
-    void quickHelp();
-    void showHelpText();
+    void clearResultCells() override;
+    void emptyGrids() override;
+    void dropResults() override;
+    void showHelpText() override;
+    bool hasReport() const override { return work_.rowCount != 0; }
+    Report buildReport(int linesPerPage) override;
+    std::optional<GraphRequest> graphRequest() const override;
+
     void chooseTableKind(TableKind kind);
     void toggleDates();
     void additionalPayments();
-    void showGraph();
-    void printTable();
-    TableReportRequest reportRequest() const;
-    void exitToMenu();
 
     void calculate();
     ScheduleInput scheduleInput() const;
@@ -107,31 +69,10 @@ private:
     void showCell(const char* name, const std::string& text);
     void fillGrid(const TablePresentation& shown);
 
-    // Where the other windows open.
-    void askFirstPaymentDate();
-    void editAdditionalPayments();
-    void openBalanceChart();
-
-    AppState& state_;
     const TableWindowProfile& profile_;
-    std::unique_ptr<ui::Form> form_;
     TableWork work_;
-    std::unique_ptr<ValueBoxes> boxes_; ///< the value boxes' editing protocol
     std::string helpText_;
-    bool exited_ = false;
-    QPointer<GraphWindow> graph_;
-
-    QLineEdit* principal_ = nullptr;
-    QComboBox* rate_ = nullptr;
-    QComboBox* term_ = nullptr;
-    QComboBox* compounding_ = nullptr;
-    QComboBox* frequency_ = nullptr;
-    QTextEdit* help_ = nullptr;
     ui::Grid* grid_ = nullptr;
-    QPushButton* helpButton_ = nullptr;
-    QPushButton* printButton_ = nullptr;
-    QPushButton* graphButton_ = nullptr;
-    QPushButton* dateButton_ = nullptr;
 };
 
 } // namespace fernmoor

@@ -27,8 +27,8 @@ bool isEnter(const QKeyEvent& key) {
 
 } // namespace
 
-ValueBoxes::ValueBoxes(const ValueBoxControls& controls, ValueBoxWindow window)
-    : controls_(controls), window_(std::move(window)) {
+ValueBoxes::ValueBoxes(const ValueBoxControls& controls, TermUnit termUnit, QString currencySymbol)
+    : controls_(controls), termUnit_(termUnit), currencySymbol_(std::move(currencySymbol)) {
     ui::acceptTypedKeysOnly(*controls_.principal);
     for (QComboBox* box : {controls_.rate, controls_.term}) {
         box->setCompleter(nullptr);
@@ -43,6 +43,11 @@ ValueBoxes::ValueBoxes(const ValueBoxControls& controls, ValueBoxWindow window)
                                                             controls_.term, controls_.compounding,
                                                             controls_.frequency, controls_.help})
         watched->installEventFilter(this);
+}
+
+void ValueBoxes::set(EntryBox box, Money value, const std::string& text) {
+    values_[index(box)] = value;
+    show(box, text);
 }
 
 void ValueBoxes::show(EntryBox box, const std::string& text) {
@@ -70,6 +75,11 @@ std::optional<EntryBox> ValueBoxes::boxOf(const QObject* watched) const {
     if (watched == controls_.term)
         return EntryBox::Term;
     return std::nullopt;
+}
+
+void ValueBoxes::invalidate() {
+    editStarted_ = true;
+    emit resultsInvalid();
 }
 
 bool ValueBoxes::eventFilter(QObject* watched, QEvent* event) {
@@ -102,7 +112,7 @@ bool ValueBoxes::valueBoxKey(EntryBox box, QKeyEvent& key) {
         return true;
     }
     if (key.key() == Qt::Key_Delete) {
-        window_.clearResults();
+        invalidate();
         return false;
     }
     const std::optional<std::int16_t> code = ui::typedCharacter(key);
@@ -112,9 +122,9 @@ bool ValueBoxes::valueBoxKey(EntryBox box, QKeyEvent& key) {
         box == EntryBox::Term ? DigitKeyFilter(*code) : DecimalKeyFilter(*code);
     // The first key typed after a value was shown replaces it, even a key
     // the filter refuses.
-    if (*window_.editStarted == 0) {
+    if (!editStarted_) {
         edit(box).clear();
-        window_.clearResults();
+        invalidate();
     }
     if (filtered.refused) {
         ui::beep();
@@ -125,22 +135,21 @@ bool ValueBoxes::valueBoxKey(EntryBox box, QKeyEvent& key) {
 
 void ValueBoxes::leave(EntryBox box) {
     QLineEdit& e = edit(box);
-    const TermUnit unit = window_.termUnit;
-    if (box == EntryBox::Term && ExceedsTermLimit(e.text().toStdString(), unit)) {
-        ui::MessageBox::show(window_.messageParent, QString::fromStdString(TermLimitText(unit)),
+    QWidget* window = controls_.principal->window();
+    if (box == EntryBox::Term && ExceedsTermLimit(e.text().toStdString(), termUnit_)) {
+        ui::MessageBox::show(window, QString::fromStdString(TermLimitText(termUnit_)),
                              TermLimitTitle);
-        e.setText(QString::number(TermLimit(unit)));
+        e.setText(QString::number(TermLimit(termUnit_)));
     }
-    if (*window_.editStarted == 1) {
-        Money& value = *window_.stored[index(box)];
-        const TakeOver taken = TakeOverEntry(box, e.text().toStdString(), shown_[index(box)], value,
-                                             window_.currencySymbol->toStdString(), unit);
+    if (editStarted_) {
+        const TakeOver taken =
+            TakeOverEntry(box, e.text().toStdString(), shown_[index(box)], values_[index(box)],
+                          currencySymbol_.toStdString(), termUnit_);
         if (taken.wrongEntry)
-            ui::MessageBox::show(window_.messageParent, WrongEntryMessage, WrongEntryTitle);
-        value = taken.value;
-        show(box, taken.text);
+            ui::MessageBox::show(window, WrongEntryMessage, WrongEntryTitle);
+        set(box, taken.value, taken.text);
     }
-    *window_.editStarted = 0;
+    editStarted_ = false;
 }
 
 bool ValueBoxes::listKey(const QComboBox& list, QKeyEvent& key) {
@@ -153,7 +162,7 @@ bool ValueBoxes::listKey(const QComboBox& list, QKeyEvent& key) {
     // The lists take no typing; a typed letter would otherwise pick an entry.
     if (ui::typedCharacter(key)) {
         ui::beep();
-        window_.clearResults();
+        invalidate();
         return true;
     }
     return false;

@@ -20,8 +20,9 @@
 // Keys are read as ui::typedCharacter reads them, so a paste key is a
 // refused key like any other.
 //
-// The window keeps its own state (the edit flag, the stored values, what
-// clearing the results does); ValueBoxes is handed where those live.
+// ValueBoxes keeps the three values and the edit flag itself; every input
+// change that voids the results shown is reported by resultsInvalid(),
+// after which the window clears its results.
 
 // Qt's headers first: moc, reading a file that includes this one, parses
 // the standard library's concepts (through Money) only after a Qt header.
@@ -33,7 +34,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -46,6 +46,7 @@ class QWidget;
 namespace fernmoor {
 
 /// The window's controls the protocol watches or moves the focus to.
+/// Messages show over the principal's window.
 struct ValueBoxControls {
     QLineEdit* principal = nullptr;
     QComboBox* rate = nullptr; ///< an editable list
@@ -56,29 +57,33 @@ struct ValueBoxControls {
     QWidget* calculate = nullptr; ///< where Enter in the frequency list goes
 };
 
-/// What differs between the windows, and where their state lives.
-struct ValueBoxWindow {
-    TermUnit termUnit = TermUnit::Years;
-    int* editStarted = nullptr; ///< 0: the next typed key first empties the box
-    /// The values taken over from the principal, rate and term boxes.
-    std::array<Money*, 3> stored{};
-    std::function<void()> clearResults;
-    const QString* currencySymbol = nullptr; ///< read at each take-over
-    QWidget* messageParent = nullptr;        ///< the window, over which messages show
-};
-
 class ValueBoxes : public QObject {
+    Q_OBJECT
 public:
     /// Starts watching the keys and focus of `controls`. Text reaches the
     /// value boxes only as typed keys (no paste, drop or list completion);
-    /// the help box is read-only and Tab leaves it.
-    ValueBoxes(const ValueBoxControls& controls, ValueBoxWindow window);
+    /// the help box is read-only and Tab leaves it. `currencySymbol` leads
+    /// the principal's text.
+    ValueBoxes(const ValueBoxControls& controls, TermUnit termUnit, QString currencySymbol);
 
-    /// Puts `text` in `box` as the program's own text: leaving the box
-    /// without a change keeps the stored value.
-    void show(EntryBox box, const std::string& text);
+    /// Stores `value` for `box` and puts `text` there as the program's own
+    /// text: leaving the box without a change keeps the value.
+    void set(EntryBox box, Money value, const std::string& text);
+    /// The value last taken over from `box` (for the term: years).
+    Money value(EntryBox box) const { return values_[index(box)]; }
     /// The text the program last put in `box`.
     const std::string& shown(EntryBox box) const { return shown_[index(box)]; }
+
+    /// False: the next typed key first empties the box.
+    bool editStarted() const { return editStarted_; }
+    void setEditStarted(bool started) { editStarted_ = started; }
+
+    TermUnit termUnit() const { return termUnit_; }
+
+signals:
+    /// An input changed, so the results shown no longer hold. The edit
+    /// flag is already set.
+    void resultsInvalid();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -87,6 +92,8 @@ private:
     static std::size_t index(EntryBox box) { return static_cast<std::size_t>(box); }
     std::optional<EntryBox> boxOf(const QObject* watched) const;
     QLineEdit& edit(EntryBox box) const;
+    void show(EntryBox box, const std::string& text);
+    void invalidate();
 
     bool valueBoxKey(EntryBox box, QKeyEvent& key);
     void leave(EntryBox box);
@@ -94,7 +101,10 @@ private:
     bool helpBoxKey(QKeyEvent& key);
 
     ValueBoxControls controls_;
-    ValueBoxWindow window_;
+    TermUnit termUnit_;
+    QString currencySymbol_;
+    bool editStarted_ = false;
+    std::array<Money, 3> values_{};    ///< principal, rate in percent, term in years
     std::array<std::string, 3> shown_; ///< what the program last put in each box
 };
 

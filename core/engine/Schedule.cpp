@@ -98,7 +98,7 @@ void Calculation::run() {
         dateOffset_ = yearly ? -12 : rule->firstDateOffset;
     }
 
-    if (in_.termYears.toDouble() >= 41) {
+    if (BeyondTermLimit(in_.termYears)) {
         out_.error = CalculationError::TermLimit;
         return;
     }
@@ -193,9 +193,8 @@ int Calculation::generatePayments(const FrequencyRule& rule, const Payment& paym
                 principal = (Money::fromDouble(principal) + extra).toDouble();
                 if (extra != Money{}) {
                     ++out_.appliedExtraCount;
-                    if (in_.listAppliedExtras)
-                        out_.appliedExtras.push_back(
-                            {termYear, in_.extraPayments.yearNumber(termYear), extra});
+                    out_.appliedExtras.push_back(
+                        {termYear, in_.extraPayments.yearNumber(termYear), extra});
                 }
             }
         }

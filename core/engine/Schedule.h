@@ -22,6 +22,13 @@ namespace fernmoor {
 
 constexpr int MaxScheduleRow = 2100;
 constexpr int MaxYearRow = 45;
+/// A term of this many years or more is refused (CalculationError::TermLimit).
+constexpr int RefusedTermYears = 41;
+
+/// True when the calculation refuses `termYears` as too long.
+inline bool BeyondTermLimit(Money termYears) {
+    return termYears.toDouble() >= RefusedTermYears;
+}
 
 /// One row of the schedule: a payment, or after a yearly calculation a year.
 struct ScheduleRow {
@@ -55,8 +62,6 @@ struct ScheduleInput {
     /// Computes what plain monthly payments would cost over the term, the
     /// base of the interest savings; without it the savings stay 0.
     bool withMonthlyBaseline = true;
-    /// Lists every additional payment other than 0 that was applied.
-    bool listAppliedExtras = false;
 };
 
 /// An additional payment the calculation applied.
@@ -103,7 +108,7 @@ struct ScheduleResult {
     int paymentsRecorded = 0; ///< payments in the table before any yearly folding
     float termInYears = 0;    ///< payments recorded / payments per year, single precision
     double loopInterest = 0;  ///< the interest of the payments recorded, summed unrounded
-    std::vector<AppliedExtra> appliedExtras; ///< listAppliedExtras only
+    std::vector<AppliedExtra> appliedExtras; ///< every amount other than 0 applied, in year order
 
     // TableReady
     std::vector<ScheduleRow> schedule;   ///< rows 0..gridRows; row 0 stays zero

@@ -132,7 +132,7 @@ ComparisonModel::ComparisonModel(std::string currencySymbol)
 ComparisonPress ComparisonModel::calculate(const ScheduleInput& input) {
     ComparisonPress press;
     rowCount_ = 0;
-    if (input.termYears.toDouble() >= 41) {
+    if (BeyondTermLimit(input.termYears)) {
         press.outcome = PressOutcome::TermLimit;
         press.message = TermLimitMessage;
         press.title = ComparisonCaption;
@@ -149,7 +149,6 @@ ComparisonPress ComparisonModel::calculate(const ScheduleInput& input) {
     row.tableKind = TableKind::PerPayment;
     row.showDates = false;
     row.withMonthlyBaseline = false;
-    row.listAppliedExtras = true;
     press.result = CalculateSchedule(row);
     // A pair holds at most 40 payments; more is a table index out of range.
     if (!press.result.succeeded() || press.result.appliedExtras.size() > MaxPairTextRow) {

@@ -1,6 +1,7 @@
 #include "present/ComparisonReport.h"
 
 #include "format/TextAlign.h"
+#include "present/ReportPageWriter.h"
 
 #include <algorithm>
 
@@ -18,64 +19,49 @@ constexpr const char* Headings[] = {
 constexpr int ExtrasTitleColumn = 25;
 constexpr int PairSpacing = 16;
 constexpr int PairsPerBlock = 5;
-constexpr int StandardLinesPerPage = 53;
-
-// A typed heading stays on its line: control characters print as blanks.
-std::string printableHeading(std::string heading) {
-    for (char& c : heading)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
-            c = ' ';
-    return heading;
-}
 
 class ComparisonReportBuilder {
 public:
-    ComparisonReportBuilder(const ComparisonModel& model, int linesPerPage)
-        : model_(model), linesPerPage_(linesPerPage > 0 ? linesPerPage : StandardLinesPerPage) {}
+    ComparisonReportBuilder(const ComparisonModel& model, Report& report, int linesPerPage)
+        : model_(model), out_(report, linesPerPage) {}
 
-    Report build(const std::string& heading);
+    void build(const std::string& heading);
 
 private:
-    void line(ReportLine segments = {}) { report_.back().lines.push_back(std::move(segments)); }
-    void newPageWithSetup() { report_.push_back({true, {{}}}); }
     void printBlock(int block);
     ReportLine pairLine(int row, int firstPair, int lastPair) const;
     void pageCheck();
 
     const ComparisonModel& model_;
-    int linesPerPage_;
+    ReportPageWriter out_;
     int lineCounter_ = 0; // an estimate of the lines on the page, for the breaks
-    Report report_;
 };
 
-Report ComparisonReportBuilder::build(const std::string& heading) {
-    newPageWithSetup();
-    line({{2, printableHeading(heading)}});
-    line();
+void ComparisonReportBuilder::build(const std::string& heading) {
+    out_.startReport(heading);
     lineCounter_ = 12;
-    line({{32, Title}});
-    line({{2, Rule}});
-    line();
+    out_.at(32, Title);
+    out_.at(2, Rule);
+    out_.empty();
     for (const char* text : Headings)
-        line({{2, text}});
-    line({{2, Rule}});
-    line();
+        out_.at(2, text);
+    out_.at(2, Rule);
+    out_.empty();
     for (const std::string& row : model_.reportLines()) {
-        line({{1, row}});
-        line();
+        out_.at(1, row);
+        out_.empty();
     }
-    line();
+    out_.empty();
     lineCounter_ += 2 * model_.rows();
     if (model_.largestCount() == 0)
-        return std::move(report_);
+        return;
 
-    line({{ExtrasTitleColumn, ExtrasTitle}});
-    line({{2, Rule}});
-    line();
+    out_.at(ExtrasTitleColumn, ExtrasTitle);
+    out_.at(2, Rule);
+    out_.empty();
     lineCounter_ += 2;
     for (int block = 0; block < 3 && model_.lastPair() >= block * PairsPerBlock; ++block)
         printBlock(block);
-    return std::move(report_);
 }
 
 // The pairs of one block side by side, a rule under every table row.
@@ -83,9 +69,9 @@ void ComparisonReportBuilder::printBlock(int block) {
     const int firstPair = block * PairsPerBlock;
     const int lastPair = std::min(model_.lastPair(), firstPair + PairsPerBlock - 1);
     for (int row = 0; row <= model_.blockMaximum(block); ++row) {
-        line(pairLine(row, firstPair, lastPair));
-        line({{2, Rule}});
-        line();
+        out_.line(pairLine(row, firstPair, lastPair));
+        out_.at(2, Rule);
+        out_.empty();
         lineCounter_ += 3;
         pageCheck();
     }
@@ -109,14 +95,15 @@ ReportLine ComparisonReportBuilder::pairLine(int row, int firstPair, int lastPai
 
 void ComparisonReportBuilder::pageCheck() {
     const int l = lineCounter_;
-    if (l % linesPerPage_ != 0 && (l - 1) % linesPerPage_ != 0 && (l - 2) % linesPerPage_ != 0)
+    const int n = out_.linesPerPage();
+    if (l % n != 0 && (l - 1) % n != 0 && (l - 2) % n != 0)
         return;
-    newPageWithSetup();
-    line();
-    line({{ExtrasTitleColumn, ExtrasTitle}});
-    line();
-    line({{2, Rule}});
-    line();
+    out_.startPage(true);
+    out_.empty();
+    out_.at(ExtrasTitleColumn, ExtrasTitle);
+    out_.empty();
+    out_.at(2, Rule);
+    out_.empty();
     lineCounter_ = 4;
 }
 
@@ -124,9 +111,11 @@ void ComparisonReportBuilder::pageCheck() {
 
 Report BuildComparisonReport(const ComparisonModel& model, const std::string& heading,
                              int linesPerPage) {
+    Report report;
     if (model.rowCount() == 0)
-        return {};
-    return ComparisonReportBuilder(model, linesPerPage).build(heading);
+        return report;
+    ComparisonReportBuilder(model, report, linesPerPage).build(heading);
+    return report;
 }
 
 } // namespace fernmoor

@@ -13,7 +13,7 @@ namespace fernmoor {
 
 /// The report's pages; empty when the rows are withheld (no calculation
 /// since the last input change) and there is nothing to print.
-/// `linesPerPage` is 53 or 58, as the printer set-up left it.
+/// `linesPerPage` is the page length the printer set-up chose.
 Report BuildComparisonReport(const ComparisonModel& model, const std::string& heading,
                              int linesPerPage);
 

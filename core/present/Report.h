@@ -27,6 +27,15 @@ struct ReportPage {
 /// Empty: nothing to print.
 using Report = std::vector<ReportPage>;
 
+/// The message shown (or written) when there is nothing to print.
+inline constexpr const char* NoDataToPrintMessage = " No data to Print. Calculate.";
+
+/// The lines a report counts on a page before it breaks it, as the printer
+/// set-up chooses them for the printer font: the printer's standard font
+/// (also when the set-up fails), or Courier New 11 pt.
+inline constexpr int StandardFontPageLength = 53;
+inline constexpr int CourierNewPageLength = 58;
+
 /// Plain text: each line (segments placed at their columns with blanks) then
 /// LF, and a line holding only "\f" between pages. Placed as the printer
 /// places them: a segment whose column is already passed starts on the next

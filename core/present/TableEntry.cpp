@@ -2,6 +2,7 @@
 
 #include "format/NumberFormat.h"
 #include "format/TextAlign.h"
+#include "present/CalculationMessages.h"
 
 namespace fernmoor {
 
@@ -40,12 +41,35 @@ bool ExceedsTermLimit(std::string_view termText, TermUnit unit) {
 }
 
 std::string TermLimitText(TermUnit unit) {
-    return unit == TermUnit::Months ? "Wrong entry, 480 Month limit."
-                                    : "Wrong entry, 40 Years limit.";
+    return unit == TermUnit::Months ? "Wrong entry, 480 Month limit." : TermLimitMessage;
 }
 
-std::optional<Money> EntryValue(EntryBox box, std::string_view text, TermUnit unit) {
-    double value = TextToNumber(text);
+namespace {
+
+// A shown value edited in place (Delete edits without emptying the box
+// first) still has its display form: the currency symbol it starts with
+// and the grouping commas are read past, so it reads as the number shown.
+// Neither can be typed.
+std::string WithoutDisplayMarks(std::string_view text, std::string_view currencySymbol) {
+    std::size_t start = text.find_first_not_of(' ');
+    if (start == std::string_view::npos)
+        return {};
+    text.remove_prefix(start);
+    if (!currencySymbol.empty() && text.starts_with(currencySymbol))
+        text.remove_prefix(currencySymbol.size());
+    std::string plain;
+    for (char c : text) {
+        if (c != ',')
+            plain += c;
+    }
+    return plain;
+}
+
+} // namespace
+
+std::optional<Money> EntryValue(EntryBox box, std::string_view text,
+                                std::string_view currencySymbol, TermUnit unit) {
+    double value = TextToNumber(WithoutDisplayMarks(text, currencySymbol));
     if (box == EntryBox::Term && unit == TermUnit::Months)
         value /= 12;
     return Money::tryFromDouble(value);
@@ -56,7 +80,7 @@ TakeOver TakeOverEntry(EntryBox box, std::string_view text, std::string_view sho
     TakeOver out;
     out.value = stored;
     if (text != shownText) {
-        if (std::optional<Money> value = EntryValue(box, text, unit))
+        if (std::optional<Money> value = EntryValue(box, text, currencySymbol, unit))
             out.value = *value;
         else
             out.wrongEntry = true;

@@ -35,8 +35,11 @@ bool ExceedsTermLimit(std::string_view termText, TermUnit unit);
 std::string TermLimitText(TermUnit unit);
 
 /// The value stored for a box's text: the leading number (for a term kept in
-/// months, the months / 12 in years). Nothing when the value cannot be held.
-std::optional<Money> EntryValue(EntryBox box, std::string_view text, TermUnit unit);
+/// months, the months / 12 in years), read past a leading currency symbol
+/// and grouping commas, so that the box's own display form edited in place
+/// reads as the number it shows. Nothing when the value cannot be held.
+std::optional<Money> EntryValue(EntryBox box, std::string_view text,
+                                std::string_view currencySymbol, TermUnit unit);
 
 /// What leaving a box with an edit in progress keeps.
 struct TakeOver {
@@ -46,8 +49,8 @@ struct TakeOver {
 };
 
 /// Takes a box's text over. When the box still shows exactly `shownText`,
-/// the text the program put there, the stored value stays as it is: reading
-/// a shown principal back would stop at its currency symbol and give 0.
+/// the text the program put there, the stored value stays as it is (the
+/// figure shown is rounded to cents).
 TakeOver TakeOverEntry(EntryBox box, std::string_view text, std::string_view shownText,
                        Money stored, std::string_view currencySymbol, TermUnit unit);
 

@@ -15,11 +15,6 @@ constexpr DisplayPattern TotalPattern{"###,,###.00"};
 constexpr DisplayPattern NumberPattern{"####"};
 constexpr DisplayPattern YearPattern{"###"};
 
-// Years that hold a listed amount: every started year counts.
-int startedYears(float termInYears) {
-    return ToInt16(static_cast<double>(termInYears) + 0.49).value_or(0);
-}
-
 // The texts of one grid line. Converting it yields the line, so that
 // emplacing it builds each cell straight in the table's storage from its
 // figure. Resizing the table instead would zero every line and construct
@@ -51,27 +46,22 @@ struct LineTexts {
     }
 };
 
-void listExtraPayments(TablePresentation& out, const ScheduleResult& result,
-                       const ExtraPayments& extras) {
+// The years whose additional payment the schedule applied, in year order.
+void listExtraPayments(TablePresentation& out, const ScheduleResult& result) {
     const int headingRow = result.gridRows + 4;
     out.extraListing.push_back(
         {headingRow, {"Additional ", "Payments  ", "Applied  ", "", "", ""}});
-    out.extraReportText = "Additional  Payments     Applied\r\n\r\n";
+    out.extraReportLines = {"Additional  Payments     Applied", ""};
     int gridRow = result.gridRows + 6;
-    const int years = std::min(startedYears(result.termInYears), MaxYearRow);
-    for (int y = 1; y <= years; ++y) {
-        const Money amount = extras.amount(y);
-        if (amount == Money{})
-            continue;
+    for (const AppliedExtra& applied : result.appliedExtras) {
         const std::string year =
-            RightAlignFigure(FormatInteger(extras.yearNumber(y), YearPattern), 3);
-        const std::string formatted = FormatNumber(amount, TotalPattern);
+            RightAlignFigure(FormatInteger(applied.yearNumber, YearPattern), 3);
+        const std::string formatted = FormatNumber(applied.amount, TotalPattern);
         out.extraListing.push_back({gridRow, {"Year  " + year, "", formatted, "", "", ""}});
-        out.extraReportText +=
-            " Year   " + year + std::string(10, ' ') + RightAlignFigure(formatted, 12) + "\r\n";
+        out.extraReportLines.push_back(" Year   " + year + std::string(10, ' ') +
+                                       RightAlignFigure(formatted, 12));
         ++gridRow;
-        if (++out.extraLineCount == result.appliedExtraCount)
-            break;
+        ++out.extraLineCount;
     }
     // The grid always has room for every listed line.
     out.gridRowCount = std::max(out.gridRowCount, gridRow);
@@ -131,7 +121,7 @@ TablePresentation PresentSchedule(const ScheduleResult& result, const ScheduleIn
     out.cells.TotSavd =
         RightAlignFigure(symbol + FormatNumber(result.interestSavings, TotalPattern), 12);
     if (options.extraPaymentCount > 0)
-        listExtraPayments(out, result, input.extraPayments);
+        listExtraPayments(out, result);
     return out;
 }
 

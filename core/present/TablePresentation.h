@@ -44,14 +44,17 @@ struct PlacedLine {
 
 struct TablePresentation {
     ResultCells cells;
-    bool hasTable = false;                ///< the rows below are valid
-    std::string firstColumnHeader;        ///< header of grid column 0 after the calculation
-    int gridRowCount = 0;                 ///< rows the grid needs, header row included
-    std::vector<GridLine> rows;           ///< grid rows 1..GridRows
-    PlacedLine totalRow;                  ///< two rows below the table
-    std::vector<PlacedLine> extraListing; ///< applied additional payments, with their heading
-    std::string extraReportText;          ///< the same listing as report lines (CR LF separated)
-    int extraLineCount = 0;               ///< years listed
+    bool hasTable = false;         ///< the rows below are valid
+    std::string firstColumnHeader; ///< header of grid column 0 after the calculation
+    int gridRowCount = 0;          ///< rows the grid needs, header row included
+    std::vector<GridLine> rows;    ///< grid rows 1..GridRows
+    PlacedLine totalRow;           ///< two rows below the table
+    /// The additional payments the schedule applied, in year order, under
+    /// their heading; nothing when the dialog counted no amounts.
+    std::vector<PlacedLine> extraListing;
+    /// The same listing as report lines: the heading, an empty line, a line per year.
+    std::vector<std::string> extraReportLines;
+    int extraLineCount = 0; ///< years listed
 };
 
 /// The texts of one calculation, as far as it got.

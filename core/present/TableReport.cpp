@@ -2,6 +2,9 @@
 
 #include "format/NumberFormat.h"
 #include "format/TextAlign.h"
+#include "present/ListEntries.h"
+#include "present/ModelTexts.h"
+#include "present/ReportPageWriter.h"
 
 #include <algorithm>
 #include <array>
@@ -10,13 +13,10 @@ namespace fernmoor {
 
 namespace {
 
-constexpr const char* RowPattern = "####,,###.00";
 // The additional payments block moves to a new page by this fixed line
 // count, whatever the lines per page.
 constexpr int ExtraBlockPageLimit = 57;
 constexpr int PageNumberColumn = 40;
-// The page length of the printer's standard font, taken for a page length below 1.
-constexpr int StandardLinesPerPage = 53;
 
 const std::string Separator(75, '_');
 constexpr const char* ColumnHeading1 =
@@ -60,19 +60,6 @@ const ReportWording LoanWording{
      "year   factor      each year  payment    payment     of the loan   savings"},
     14, 8, 26, 8};
 // clang-format on
-
-std::string withoutLeadingBlanks(std::string_view text) {
-    const auto first = text.find_first_not_of(' ');
-    return first == std::string_view::npos ? std::string() : std::string(text.substr(first));
-}
-
-// A typed heading stays on its line: control characters print as blanks.
-std::string printableHeading(std::string heading) {
-    for (char& c : heading)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
-            c = ' ';
-    return heading;
-}
 
 // One printed line, built from left to right. Nothing is ever printed over
 // text already on the line: a text that would start on or before the last
@@ -119,52 +106,19 @@ private:
     int end_ = 0; // last column holding text, 0 for none
 };
 
-// The pages being written and the line counter the page breaks follow.
-class PageWriter {
-public:
-    explicit PageWriter(Report& report) : report_(report) {}
-
-    void startPage(bool withPrinterSetup) {
-        report_.push_back({withPrinterSetup, {}});
-        if (withPrinterSetup)
-            empty(); // the printer set-up's own line
-    }
-    void line(ReportLine line) { report_.back().lines.push_back(std::move(line)); }
-    void line(LineBuilder& builder) { line(builder.take()); }
-    void empty() { line(ReportLine{}); }
-    void at(int column, std::string text) {
-        line(LineBuilder().text(column, std::move(text)).take());
-    }
-
-    /// Two empty lines and the page number, closing the current page.
-    void pageNumberLine() {
-        empty();
-        empty();
-        at(PageNumberColumn, "Page" + PlainNumberText(static_cast<double>(report_.size())));
-    }
-
-    int counter = 0;
-
-private:
-    Report& report_;
-};
-
 class TableReportBuilder {
 public:
     TableReportBuilder(const TableReportRequest& request, Report& report)
-        : req_(request), input_(*request.input), result_(*request.result), shown_(*request.shown),
-          wording_(request.termUnit == TermUnit::Months ? LoanWording : MortgageWording),
-          linesPerPage_(request.linesPerPage > 0 ? request.linesPerPage : StandardLinesPerPage),
-          out_(report) {}
+        : input_(request.input), result_(request.result), shown_(request.shown),
+          options_(request.options), months_(options_.termUnit == TermUnit::Months),
+          wording_(months_ ? LoanWording : MortgageWording), out_(report, request.linesPerPage) {}
 
-    void build() {
-        out_.startPage(true);
-        out_.at(2, printableHeading(req_.heading));
-        out_.empty();
+    void build(const std::string& heading) {
+        out_.startReport(heading);
         // The counter is an estimate of the lines used, not a count: 3 for
         // the heading and 22 for the inputs and results, so the first table
         // row is line 26. The page breaks follow it exactly.
-        out_.counter = 3 + 22;
+        counter_ = 3 + 22;
         inputsAndResults();
         columnHeadings();
         const int rows = rowsToPrint();
@@ -191,34 +145,36 @@ private:
         resultLine();
     }
 
+    // The term in the term box's unit: whole years, or months.
     void inputLine() {
+        const std::string& symbol = options_.currencySymbol;
         LineBuilder line;
-        line.figure(2, 11, req_.currencySymbol + FormatNumber(input_.principal, "###,,###.00"));
+        line.figure(2, 11, symbol + FormatNumber(input_.principal, "###,,###.00"));
         line.figure(15, 8, FormatNumber(input_.ratePercent, "###.000")).append("%");
-        line.figure(29, 4, FormatNumber(TextToNumber(req_.termText), "###"));
-        line.text(40, RightAlign(req_.compoundingText, 16));
-        line.text(61, RightAlign(req_.frequencyText, 16));
-        out_.line(line);
+        line.figure(29, 4, FormatNumber(input_.termYears * (months_ ? 12 : 1), "###"));
+        line.text(40, RightAlign(CompoundingEntry(input_.compounding), 16));
+        line.text(61, RightAlign(FrequencyEntry(input_.frequency), 16));
+        out_.line(line.take());
     }
 
     // The values of the result cells, formatted as the report prints them:
-    // the two rate texts as shown, the figures from the calculation's numbers.
+    // the two rate texts as the cells show them, the figures in the
+    // report's own patterns.
     void resultLine() {
-        const std::string& symbol = req_.currencySymbol;
+        const std::string& symbol = options_.currencySymbol;
         const double years =
             static_cast<double>(result_.paymentsRecorded) / std::max(result_.periodsPerYear, 1);
         LineBuilder line;
-        line.text(2, withoutLeadingBlanks(shown_.cells.InDays));
-        line.figure(9, 10, withoutLeadingBlanks(shown_.cells.PeriodicR));
+        line.text(2, DaysInYearText(result_.normalInterestYear, result_.daysInYear));
+        line.figure(9, 10, RateFactorText(result_.periodicRate));
         line.figure(19, 7, FormatNumber(static_cast<double>(result_.periodsPerYear), "###.00"));
-        line.figure(31, 6,
-                    FormatNumber(req_.termUnit == TermUnit::Months ? years * 12 : years, "###.00"));
+        line.figure(31, 6, FormatNumber(months_ ? years * 12 : years, "###.00"));
         line.figure(40, 10, symbol + FormatNumber(result_.payment, "##,,###.00"));
         if (result_.reached(CalculationStage::TotalsKnown)) {
             line.figure(53, 12, symbol + FormatNumber(result_.totalPaid, "###,,###.00"));
             line.figure(65, 12, symbol + FormatNumber(result_.interestSavings, "####,,###.00"));
         }
-        out_.line(line);
+        out_.line(line.take());
     }
 
     void columnHeadings() {
@@ -248,7 +204,7 @@ private:
     // The one place that reads schedule rows: the row label's numbers and date.
     std::string rowLabel(const ScheduleRow& row) const {
         if (input_.showDates)
-            return req_.dateText ? req_.dateText(row.day) : IsoDateText(row.day);
+            return options_.dateText ? options_.dateText(row.day) : IsoDateText(row.day);
         const std::string number = FormatNumber(static_cast<double>(row.number), "####");
         if (input_.tableKind == TableKind::Yearly)
             return RightAlignFigure(number, 5);
@@ -256,21 +212,20 @@ private:
                RightAlignFigure(FormatNumber(static_cast<double>(row.termYear), "###"), 3);
     }
 
+    // The figures as the grid shows them (without padding).
     void tableRow(int r) {
-        ++out_.counter;
+        ++counter_;
         const GridLine& cells = shown_.rows[r - 1];
         LineBuilder line;
         line.text(2, rowLabel(result_.schedule[r]));
-        line.figure(wording_.interestColumn, wording_.interestWidth,
-                    withoutLeadingBlanks(cells[1]));
-        line.figure(wording_.principalColumn, wording_.principalWidth,
-                    withoutLeadingBlanks(cells[2]));
-        line.figure(36, 12, withoutLeadingBlanks(cells[3]));
-        line.figure(50, 12, withoutLeadingBlanks(cells[4]));
-        line.figure(65, 12, withoutLeadingBlanks(cells[5]));
-        out_.line(line);
-        if (out_.counter % linesPerPage_ == 0) {
-            out_.pageNumberLine();
+        line.figure(wording_.interestColumn, wording_.interestWidth, cells[1]);
+        line.figure(wording_.principalColumn, wording_.principalWidth, cells[2]);
+        line.figure(36, 12, cells[3]);
+        line.figure(50, 12, cells[4]);
+        line.figure(65, 12, cells[5]);
+        out_.line(line.take());
+        if (counter_ % out_.linesPerPage() == 0) {
+            pageNumberLine();
             out_.startPage(true);
             repeatedHeadings();
         }
@@ -281,7 +236,14 @@ private:
         out_.empty();
         headingLines();
         out_.empty();
-        out_.counter = 7;
+        counter_ = 7;
+    }
+
+    /// Two empty lines and the page number, closing the current page.
+    void pageNumberLine() {
+        out_.empty();
+        out_.empty();
+        out_.at(PageNumberColumn, "Page" + PlainNumberText(out_.pageNumber()));
     }
 
     // Final balance, total interest and total principal, as the total row shows them.
@@ -292,55 +254,49 @@ private:
         line.text(2, "Total:");
         if (rows > 0) {
             const GridLine& total = shown_.totalRow.cells;
-            line.figure(36, 12, withoutLeadingBlanks(total[3]));
-            line.figure(50, 12, withoutLeadingBlanks(total[4]));
-            line.figure(65, 12, withoutLeadingBlanks(total[5]));
+            line.figure(36, 12, total[3]);
+            line.figure(50, 12, total[4]);
+            line.figure(65, 12, total[5]);
         }
-        out_.line(line);
+        out_.line(line.take());
     }
 
     void additionalPayments() {
-        const std::string& listing = shown_.extraReportText;
+        const std::vector<std::string>& listing = shown_.extraReportLines;
         if (listing.empty())
             return;
-        if (shown_.extraLineCount + 4 + out_.counter > ExtraBlockPageLimit) {
-            out_.pageNumberLine();
+        if (shown_.extraLineCount + 4 + counter_ > ExtraBlockPageLimit) {
+            pageNumberLine();
             out_.startPage(false);
             repeatedHeadings();
         }
         out_.empty();
-        // The listing's first line at column 2, the others from the margin
-        // (each starts with its own blank); its closing CR LF leaves an empty line.
-        std::size_t start = 0;
-        for (bool first = true;; first = false) {
-            const std::size_t end = listing.find("\r\n", start);
-            out_.at(first ? 2 : 1, listing.substr(start, end - start));
-            if (end == std::string::npos)
-                break;
-            start = end + 2;
-        }
+        // The heading at column 2, the year lines from the margin (each
+        // starts with its own blank), then an empty line.
+        for (std::size_t l = 0; l < listing.size(); ++l)
+            out_.at(l == 0 ? 2 : 1, listing[l]);
+        out_.empty();
     }
 
-    const TableReportRequest& req_;
     const ScheduleInput& input_;
     const ScheduleResult& result_;
     const TablePresentation& shown_;
+    const PresentationOptions& options_;
+    const bool months_;
     const ReportWording& wording_;
-    const int linesPerPage_;
-    PageWriter out_;
+    ReportPageWriter out_;
+    int counter_ = 0;
 };
 
 } // namespace
 
 Report BuildTableReport(const TableReportRequest& request) {
     Report report;
-    if (!request.input || !request.result || !request.shown)
-        return report;
-    const ScheduleResult& result = *request.result;
+    const ScheduleResult& result = request.result;
     if (!result.reached(CalculationStage::TableReady) || result.gridRows < 1 ||
-        !request.shown->hasTable)
+        !request.shown.hasTable)
         return report;
-    TableReportBuilder(request, report).build();
+    TableReportBuilder(request, report).build(request.heading);
     return report;
 }
 

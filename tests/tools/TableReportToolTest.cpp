@@ -111,4 +111,35 @@ TEST(TableReportTool, BadReportArgumentsExitTwo) {
     }
 }
 
+// An amount larger than the loan is not applied: the text and the report
+// list the years the schedule applied, 3, 5 and 7, not the first three
+// years holding an amount.
+TEST(TableReportTool, ListsTheYearsTheScheduleApplied) {
+    const std::vector<std::string> extras{"--annual", "--extra", "1=99999999", "--extra",  "3=5000",
+                                          "--extra",  "5=2000",  "--extra",    "7=1234.50"};
+    const std::string years = " Year     3              5,000.00\n"
+                              " Year     5              2,000.00\n"
+                              " Year     7              1,234.50\n";
+    std::ostringstream out, err;
+    ASSERT_EQ(fernmoor::RunTableTool(extras, out, err), 0) << err.str();
+    EXPECT_NE(out.str().find("\nAdditional  Payments     Applied\n\n" + years), std::string::npos)
+        << out.str();
+    const ToolRun r = report(extras);
+    ASSERT_EQ(r.code, 0) << r.err;
+    const std::string block = "\n Additional  Payments     Applied\n\n" + years + "\n";
+    ASSERT_GE(r.out.size(), block.size());
+    EXPECT_EQ(r.out.substr(r.out.size() - block.size()), block);
+}
+
+// A typed heading's control characters print as blanks, so the heading
+// stays one line that moves no printer.
+TEST(TableReportTool, ControlCharactersOfTheHeadingPrintAsBlanks) {
+    const ToolRun r = report({"--annual", "--heading", "Smith\x1b[2J\x07 home\x7f"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    const std::vector<std::string> all = lines(r.out);
+    ASSERT_GT(all.size(), 2u);
+    EXPECT_EQ(all[1], " Smith [2J  home ");
+    EXPECT_EQ(all[2], "");
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 // DIR, with the real fonts, so the program can be looked at without a
 // desktop (run it on the offscreen platform).
 #include "app/core/AppState.h"
+#include "app/windows/AboutBox.h"
 #include "app/windows/AdditionalPaymentsDialog.h"
 #include "app/windows/ComparisonWindow.h"
 #include "app/windows/GraphWindow.h"
@@ -10,7 +11,6 @@
 #include "app/windows/PersonalizeDialog.h"
 #include "app/windows/PrintHeadingDialog.h"
 #include "app/windows/ProgramStart.h"
-#include "app/windows/SharedRoutines.h"
 #include "app/windows/TableWindow.h"
 #include "engine/ExtraPayments.h"
 #include "money/Money.h"
@@ -179,7 +179,7 @@ fernmoor::GraphRequest comparisonRequest(const fernmoor::AppState& state) {
     fernmoor::GraphRequest request;
     request.caller = fernmoor::ChartCaller::Comparisons;
     request.title = " Total mortgage interest paid";
-    request.currencySymbol = state.settings.CurrencySymbol;
+    request.currencySymbol = state.settings.currencySymbol;
     const double principal = 100000;
     const int payments = 25 * 12;
     for (int r = 1; r <= 12; ++r) {
@@ -224,7 +224,7 @@ int main(int argc, char** argv) {
         fernmoor::MainMenu& menu = windows->menu;
         ok &= save(windows->background, out, "bakgnd");
         ok &= save(menu, out, "MenuMain");
-        state.settings.UserName = "Jane Q. Public";
+        state.settings.userName = "Jane Q. Public";
         menu.showUserName();
         ok &= save(menu, out, "MenuMain-with-name");
 
@@ -247,7 +247,7 @@ int main(int argc, char** argv) {
         payments.setAmount(5, fernmoor::Money::fromInteger(12500));
         fernmoor::AdditionalPaymentsDialog prePay(payments, 25);
         ok &= save(prePay, out, "PrePay");
-        fernmoor::PaymentDateDialog dateInput(state.FirstPayDate, clock);
+        fernmoor::PaymentDateDialog dateInput(state.firstPayDate, clock);
         ok &= save(dateInput, out, "DateInput");
 
         // The about box is modal: picture it once it is up, then close it.

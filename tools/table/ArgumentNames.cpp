@@ -1,5 +1,7 @@
 #include "tools/table/ArgumentNames.h"
 
+#include "present/Report.h"
+
 namespace fernmoor {
 
 const std::map<std::string, int> DayCountNames{{"365.25", 0}, {"365", 1}, {"364", 2}, {"363", 3},
@@ -8,6 +10,7 @@ const std::map<std::string, OutputFormat> FormatNames{{"text", OutputFormat::Tex
                                                       {"csv", OutputFormat::Csv},
                                                       {"json", OutputFormat::Json},
                                                       {"report", OutputFormat::Report}};
-const std::map<std::string, int> PrinterFontNames{{"standard", 53}, {"courier", 58}};
+const std::map<std::string, int> PrinterFontNames{{"standard", StandardFontPageLength},
+                                                  {"courier", CourierNewPageLength}};
 
 } // namespace fernmoor

@@ -2,6 +2,7 @@
 // Command-line arguments of fernmoor-table, read into the calculation's input.
 
 #include "engine/Schedule.h"
+#include "present/Report.h"
 #include "present/TablePresentation.h"
 
 #include <optional>
@@ -14,8 +15,9 @@ enum class OutputFormat { Text, Csv, Json, Report };
 
 /// What the printed report needs beyond the calculation.
 struct ReportOptions {
-    std::string heading;   ///< the report's heading line
-    int linesPerPage = 53; ///< 53 the printer's standard font, 58 Courier New 11 pt
+    std::string heading; ///< the report's heading line
+    /// StandardFontPageLength for the printer's standard font, or CourierNewPageLength.
+    int linesPerPage = StandardFontPageLength;
 };
 
 struct TableRequest {

@@ -1,7 +1,5 @@
 #include "tools/table/TableReportOutput.h"
 
-#include "format/NumberFormat.h"
-#include "present/ListEntries.h"
 #include "present/TableReport.h"
 
 #include <ostream>
@@ -13,23 +11,9 @@ int WriteTableReport(const TableRequest& request, const ScheduleResult& result, 
     const ScheduleInput& input = request.input;
     const PresentationOptions& options = request.presentation;
     const TablePresentation shown = PresentSchedule(result, input, options);
-    const bool months = options.termUnit == TermUnit::Months;
-
-    TableReportRequest report;
-    report.input = &input;
-    report.result = &result;
-    report.shown = &shown;
-    report.termUnit = options.termUnit;
-    report.currencySymbol = options.currencySymbol;
-    report.heading = request.report.heading;
-    report.linesPerPage = request.report.linesPerPage;
-    // The term as the term box would show it: whole years, or months.
-    report.termText = FormatNumber(input.termYears.toDouble() * (months ? 12 : 1), "###");
-    report.compoundingText = std::string(CompoundingEntry(input.compounding));
-    report.frequencyText = std::string(FrequencyEntry(input.frequency));
-    report.dateText = options.dateText; // ISO dates, as in the other formats
-
-    const Report pages = BuildTableReport(report);
+    // The dates are ISO dates, as in the other formats.
+    const Report pages = BuildTableReport(
+        {input, result, shown, options, request.report.heading, request.report.linesPerPage});
     if (pages.empty()) {
         err << NoDataToPrintMessage << "\n";
         return 1;

@@ -193,11 +193,10 @@ void writeText(std::ostream& out, const ScheduleResult& result, const ScheduleIn
         line(row);
     out << "\n";
     line(shown.totalRow.cells);
-    if (!shown.extraReportText.empty()) {
-        std::string listing = shown.extraReportText;
-        for (std::size_t p; (p = listing.find("\r\n")) != std::string::npos;)
-            listing.replace(p, 2, "\n");
-        out << "\n" << listing;
+    if (!shown.extraReportLines.empty()) {
+        out << "\n";
+        for (const std::string& listed : shown.extraReportLines)
+            out << listed << "\n";
     }
 }
 

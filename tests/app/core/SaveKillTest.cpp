@@ -45,9 +45,9 @@ TEST(SaveKill, ThousandKillsNeverTearTheFile) {
     const QString path = dir.filePath(SettingsFileName);
     AppState state;
     state.settingsDirectory = dir.path();
-    state.settings.UserName = "First";
-    state.settings.CurrencySymbol = "$";
-    state.settings.DefaultCompounding = 1;
+    state.settings.userName = "First";
+    state.settings.currencySymbol = "$";
+    state.settings.defaultCompounding = 1;
     ASSERT_TRUE(WriteSettings(state).saved);
     ASSERT_EQ(contentOf(path), First);
 

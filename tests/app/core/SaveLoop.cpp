@@ -11,13 +11,13 @@ int main(int argc, char** argv) {
     }
     fernmoor::AppState state;
     state.settingsDirectory = QString::fromLocal8Bit(argv[1]);
-    state.settings.CurrencySymbol = "$";
+    state.settings.currencySymbol = "$";
     // Tells the test that the loop is about to start.
     std::fputc('.', stdout);
     std::fflush(stdout);
     for (unsigned n = 0;; ++n) {
-        state.settings.UserName = n % 2 ? "Second record, a little longer" : "First";
-        state.settings.DefaultCompounding = static_cast<std::int16_t>(n % 2 ? 3 : 1);
+        state.settings.userName = n % 2 ? "Second record, a little longer" : "First";
+        state.settings.defaultCompounding = static_cast<std::int16_t>(n % 2 ? 3 : 1);
         if (!fernmoor::WriteSettings(state).saved)
             return 1;
     }

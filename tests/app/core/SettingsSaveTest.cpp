@@ -34,8 +34,8 @@ void writeFile(const QString& path, const QByteArray& content) {
 AppState stateSavingTo(const QString& folder) {
     AppState state;
     state.settingsDirectory = folder;
-    state.settings.UserName = "A much longer new name than the old one";
-    state.settings.CurrencySymbol = "EUR";
+    state.settings.userName = "A much longer new name than the old one";
+    state.settings.currencySymbol = "EUR";
     return state;
 }
 

@@ -92,54 +92,51 @@ protected:
 
 TEST_F(SettingsFile, MissingFileGivesTheDefaults) {
     ReadSettings(state);
-    EXPECT_EQ(state.settings.PrinterFontChoice, 0);
-    EXPECT_TRUE(state.settings.UserName.isEmpty());
-    EXPECT_EQ(state.settings.CurrencySymbol, "$");
-    EXPECT_EQ(state.settings.DefaultCompounding, 0);
-    EXPECT_EQ(state.LinesPerPage, 53);
+    EXPECT_EQ(state.settings.printerFontChoice, 0);
+    EXPECT_TRUE(state.settings.userName.isEmpty());
+    EXPECT_EQ(state.settings.currencySymbol, "$");
+    EXPECT_EQ(state.settings.defaultCompounding, 0);
 }
 
-TEST_F(SettingsFile, EmptyTextsBecomeDefaultsAndACompleteReadLeavesLinesPerPage) {
+TEST_F(SettingsFile, EmptyTextsBecomeDefaults) {
     writeFile("0,\"\",\"\",4\r\n");
     ReadSettings(state);
-    EXPECT_EQ(state.settings.CurrencySymbol, "$");
-    EXPECT_TRUE(state.settings.UserName.isEmpty());
-    EXPECT_EQ(state.settings.DefaultCompounding, 4);
-    EXPECT_EQ(state.LinesPerPage, 0);
+    EXPECT_EQ(state.settings.currencySymbol, "$");
+    EXPECT_TRUE(state.settings.userName.isEmpty());
+    EXPECT_EQ(state.settings.defaultCompounding, 4);
 }
 
 TEST_F(SettingsFile, ShortFileKeepsTheFieldsReadBeforeTheFailure) {
     writeFile("1,\"Jane, Q.\"\r\n");
     ReadSettings(state);
-    EXPECT_EQ(state.settings.PrinterFontChoice, 1);
-    EXPECT_EQ(state.settings.UserName, "Jane, Q.");
-    EXPECT_EQ(state.settings.CurrencySymbol, "$");
-    EXPECT_EQ(state.settings.DefaultCompounding, 0);
-    EXPECT_EQ(state.LinesPerPage, 53);
+    EXPECT_EQ(state.settings.printerFontChoice, 1);
+    EXPECT_EQ(state.settings.userName, "Jane, Q.");
+    EXPECT_EQ(state.settings.currencySymbol, "$");
+    EXPECT_EQ(state.settings.defaultCompounding, 0);
 }
 
 TEST_F(SettingsFile, WriteThenReadBack) {
-    state.settings.PrinterFontChoice = 1;
-    state.settings.UserName = QString::fromUtf8("Zo\xc3\xab Martin");
-    state.settings.CurrencySymbol = QString::fromUtf8("\xe2\x82\xac");
-    state.settings.DefaultCompounding = 3;
+    state.settings.printerFontChoice = 1;
+    state.settings.userName = QString::fromUtf8("Zo\xc3\xab Martin");
+    state.settings.currencySymbol = QString::fromUtf8("\xe2\x82\xac");
+    state.settings.defaultCompounding = 3;
     ASSERT_TRUE(WriteSettings(state).saved);
     EXPECT_EQ(fileContent(), QByteArray("1,\"Zo\xc3\xab Martin\",\"\xe2\x82\xac\",3\r\n"));
 
     AppState next;
     next.settingsDirectory = dir.path();
     ReadSettings(next);
-    EXPECT_EQ(next.settings.PrinterFontChoice, 1);
-    EXPECT_EQ(next.settings.UserName, state.settings.UserName);
-    EXPECT_EQ(next.settings.CurrencySymbol, state.settings.CurrencySymbol);
-    EXPECT_EQ(next.settings.DefaultCompounding, 3);
+    EXPECT_EQ(next.settings.printerFontChoice, 1);
+    EXPECT_EQ(next.settings.userName, state.settings.userName);
+    EXPECT_EQ(next.settings.currencySymbol, state.settings.currencySymbol);
+    EXPECT_EQ(next.settings.defaultCompounding, 3);
 
     // An empty symbol is stored empty and read back as "$".
-    state.settings.CurrencySymbol.clear();
+    state.settings.currencySymbol.clear();
     ASSERT_TRUE(WriteSettings(state).saved);
     EXPECT_EQ(fileContent(), QByteArray("1,\"Zo\xc3\xab Martin\",\"\",3\r\n"));
     ReadSettings(next);
-    EXPECT_EQ(next.settings.CurrencySymbol, "$");
+    EXPECT_EQ(next.settings.currencySymbol, "$");
 }
 
 // Files written by other editors or in a single-byte code page keep their
@@ -190,13 +187,12 @@ TEST_F(SettingsFile, ByteOrderMarkAndSingleByteCodePage) {
         AppState read;
         read.settingsDirectory = dir.path();
         ReadSettings(read);
-        EXPECT_EQ(read.settings.UserName, QString::fromUtf8(c.name)) << c.label;
-        EXPECT_EQ(read.settings.CurrencySymbol, QString::fromUtf8(c.symbol)) << c.label;
-        EXPECT_EQ(read.settings.DefaultCompounding, 2) << c.label;
-        EXPECT_EQ(read.LinesPerPage, 0) << c.label;
+        EXPECT_EQ(read.settings.userName, QString::fromUtf8(c.name)) << c.label;
+        EXPECT_EQ(read.settings.currencySymbol, QString::fromUtf8(c.symbol)) << c.label;
+        EXPECT_EQ(read.settings.defaultCompounding, 2) << c.label;
         ASSERT_TRUE(WriteSettings(read).saved) << c.label;
         EXPECT_EQ(fileContent(),
-                  QByteArray(std::to_string(read.settings.PrinterFontChoice).c_str()) + ",\"" +
+                  QByteArray(std::to_string(read.settings.printerFontChoice).c_str()) + ",\"" +
                       c.name + "\",\"" + c.symbol + "\",2\r\n")
             << c.label;
     }
@@ -244,7 +240,7 @@ TEST_F(SettingsFile, FailedWriteKeepsThePreviousFile) {
     blocker.close();
     AppState elsewhere;
     elsewhere.settingsDirectory = dir.filePath("blocker/sub");
-    elsewhere.settings.UserName = "New";
+    elsewhere.settings.userName = "New";
     const SettingsSave save = WriteSettings(elsewhere);
     EXPECT_FALSE(save.saved);
     EXPECT_TRUE(save.path.endsWith("Personal.Mtg")) << save.path.toStdString();

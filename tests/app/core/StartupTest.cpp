@@ -24,13 +24,13 @@ TEST(Startup, AppliesTheNormalDayCountAndTodayAsFirstPaymentDate) {
 
     RunStartupSequence(state);
 
-    EXPECT_EQ(state.dayCount.DaysIndex(), 1);
-    EXPECT_EQ(state.dayCount.DaysInYear(), 365.0f);
-    EXPECT_EQ(state.dayCount.BiweeklyPeriods(), 26.07142857);
-    EXPECT_EQ(state.dayCount.WeeklyPeriods(), 52.14285714);
-    EXPECT_EQ(state.FirstPayDate, "12/21/96");
+    EXPECT_EQ(state.dayCount.daysIndex(), 1);
+    EXPECT_EQ(state.dayCount.daysInYear(), 365.0f);
+    EXPECT_EQ(state.dayCount.biweeklyPeriods(), 26.07142857);
+    EXPECT_EQ(state.dayCount.weeklyPeriods(), 52.14285714);
+    EXPECT_EQ(state.firstPayDate, "12/21/96");
     EXPECT_EQ(QDir::currentPath(), QCoreApplication::applicationDirPath());
-    EXPECT_EQ(state.settings.CurrencySymbol, "$");
+    EXPECT_EQ(state.settings.currencySymbol, "$");
     QDir::setCurrent(elsewhere);
 }
 

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 
 namespace fernmoor::test {
@@ -391,6 +392,30 @@ private slots:
         QCOMPARE(open.grid()->cell(28, 1), QString("2,800.00"));
         QCOMPARE(payments.yearNumber(28), 28);
         QCOMPARE(payments.yearNumber(3), 3);
+    }
+
+    // The largest amount the box takes is shown whole, both when the dialog
+    // opens with it and when it is entered: its column widens, and the grid
+    // and the dialog with it, so the column stays in view beside the
+    // scroll bar.
+    void theLargestAmountIsShownWhole() {
+        ExtraPayments payments;
+        payments.setAmount(1, dollars(99999999));
+        OpenPrePay open(payments, 25);
+        ExtraPayments none;
+        const int laidOutWidth = AdditionalPaymentsDialog(none, 25).width();
+        open.enter("3", "99999999");
+        QTableView* view = open.grid()->view();
+        const QFontMetrics metrics(view->font());
+        for (int year : {1, 3}) {
+            const QString shown = open.grid()->cell(year, 1);
+            QCOMPARE(shown, QString("99,999,999.00"));
+            QVERIFY(view->columnWidth(1) >= metrics.horizontalAdvance(shown) + 2);
+        }
+        QTRY_VERIFY(view->columnViewportPosition(1) + view->columnWidth(1) <=
+                    view->viewport()->width());
+        QVERIFY(open.dialog.width() > laidOutWidth);
+        QCOMPARE(open.dialog.form().get("Label1")->width(), open.dialog.width());
     }
 };
 

@@ -46,7 +46,7 @@ namespace {
 
 struct ComparisonFixture {
     ComparisonFixture() {
-        fixture.state.settings.CurrencySymbol = "$";
+        fixture.state.settings.currencySymbol = "$";
         fixture.state.printerFactory = ui::RecordingPrinter::factory(record);
         window = std::make_unique<ComparisonWindow>(fixture.state);
         window->show();
@@ -164,7 +164,7 @@ private slots:
 
     void opensWithItsStartingValues() {
         ComparisonFixture f;
-        f.fixture.state.settings.DefaultCompounding = 3;
+        f.fixture.state.settings.defaultCompounding = 3;
         ComparisonWindow window(f.fixture.state);
         QCOMPARE(window.windowTitle(), QString("Mortgage Comparisons"));
         QCOMPARE(window.form().get<QLineEdit>("InPrincipal")->text(), QString("   $100,000.00"));
@@ -290,7 +290,7 @@ private slots:
     // caller.
     void showGraphChartsTheTotalInterestOfEachRow() {
         ComparisonFixture f;
-        f.fixture.state.settings.CurrencySymbol = "£";
+        f.fixture.state.settings.currencySymbol = "£";
         f.window = std::make_unique<ComparisonWindow>(f.fixture.state);
         f.window->show();
         f.click("Calc1");
@@ -355,7 +355,7 @@ private slots:
         f.choose("ComPeriod", 1);
         f.get("InPrincipal")->setFocus(Qt::MouseFocusReason);
         f.get("InRate")->setFocus(Qt::TabFocusReason);
-        QCOMPARE(f.window->inputs().principal, Money::fromInteger(100000));
+        QCOMPARE(f.window->boxes().value(EntryBox::Principal), Money::fromInteger(100000));
         QCOMPARE(f.get<QLineEdit>("InPrincipal")->text(), QString("     $100,000.00"));
         f.click("Calc1");
         QVERIFY(ui::MessageBox::shown().empty());
@@ -372,7 +372,7 @@ private slots:
         f.type("InTerm", "55");
         QCOMPARE(f.lastMessage(), QString("Wrong entry, 40 Years limit. | Help"));
         QCOMPARE(f.get<QComboBox>("InTerm")->currentText(), QString("              40"));
-        QCOMPARE(f.window->inputs().termYears, Money::fromInteger(40));
+        QCOMPARE(f.window->boxes().value(EntryBox::Term), Money::fromInteger(40));
         f.click("Calc1");
         QCOMPARE(upperRow(f.upper(), 1).mid(1, 6),
                  QStringList({"40", "40.00", "12 ", "$250,000.50", "7.500", "$1,645.18"}));
@@ -465,7 +465,7 @@ private slots:
 
     void printsTheComparisonAfterTheHeading() {
         ComparisonFixture f;
-        f.fixture.state.settings.PrinterFontChoice = 1;
+        f.fixture.state.settings.printerFontChoice = 1;
         f.click("Calc1");
         queueAdditionalPayments({{"3", "5000"}});
         f.click("AddPrePay1");
@@ -473,7 +473,6 @@ private slots:
         queueHeading("Our choices");
         f.click("Prt1");
         QCOMPARE(ui::ModalDialogs::runCount(), 2);
-        QCOMPARE(f.fixture.state.LinesPerPage, 58);
         QCOMPARE(int(f.record->jobs.size()), 1);
         const ui::RecordedJob& job = f.record->jobs.front();
         QVERIFY(job.ended);

@@ -465,6 +465,34 @@ private slots:
         fresh->close();
         QTRY_VERIFY(!GraphWindow::openWindow());
     }
+
+    // Brought to the front by a second caller, the window draws that
+    // caller's chart from its next button on: 3D, then 2D.
+    void theChartFollowsTheLatestCaller() {
+        TestState fixture;
+        QPointer<GraphWindow> window =
+            GraphWindow::open(fixture.state, balanceRequest(ChartCaller::MortgageTables,
+                                                            scheduleOf(TableKind::Yearly)));
+        GraphWindow::open(fixture.state, comparisonRequest(3));
+        const ui::ChartSettings& settings = window->chart().settings();
+        QCOMPARE(settings.drawn().title, std::string(MortgageTitle));
+
+        QTest::mouseClick(window->form().get<QPushButton>("ThreeDee"), Qt::LeftButton);
+        QCOMPARE(settings.drawn().kind, ChartKind::ThreeD);
+        QCOMPARE(settings.drawn().title, std::string(ComparisonTitle));
+        QVERIFY(legendsOf(settings.drawn()) == numbered(3, "Row  "));
+        QCOMPARE(window->shownChart(), ShownChart::Comparison3D);
+
+        QTest::mouseClick(window->form().get<QPushButton>("Sav2D"), Qt::LeftButton);
+        QCOMPARE(settings.drawn().kind, ChartKind::Flat);
+        QCOMPARE(settings.drawn().title, std::string(ComparisonTitle));
+        QCOMPARE(settings.drawn().verticalAxisTitle, std::string("Value $"));
+        QVERIFY(legendsOf(settings.drawn()) == numbered(3, "Row  "));
+        QVERIFY(valuesOf(settings.drawn()) == std::vector<double>({151000, 152000, 153000}));
+        QCOMPARE(window->shownChart(), ShownChart::ComparisonFlat);
+        window->close();
+        QTRY_VERIFY(window.isNull());
+    }
 };
 
 static Register<GraphWindowTest> registerGraphWindowTest;

@@ -5,6 +5,9 @@
 #include "app/windows/HelpLauncher.h"
 #include "WindowTestSupport.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace fernmoor::test {
@@ -40,6 +43,39 @@ private slots:
             "/bin/sh", {"-c", command}, [&failed] { failed = true; }, clock));
         QTRY_COMPARE(readings, 2); // the opener has finished
         QCOMPARE(failed, reported);
+    }
+
+    // The guide beside a program in its build folder, in ../share/fernmoor of
+    // an installed one, else on the desktop's data path.
+    void theGuideOfABuildAndOfAnInstalledProgram() {
+        QTemporaryDir root;
+        QVERIFY(root.isValid());
+        const QDir dir(root.path());
+        auto guide = [&](const QString& folder) {
+            QVERIFY(dir.mkpath(folder));
+            QFile file(dir.filePath(folder + "/" + HelpFileName));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        };
+        guide("build/app");
+        guide("usr/share/fernmoor");
+        guide("data/fernmoor");
+        QVERIFY(dir.mkpath("usr/bin"));
+        QVERIFY(dir.mkpath("opt/bin"));
+        const QByteArray dataHome = qgetenv("XDG_DATA_HOME"), dataDirs = qgetenv("XDG_DATA_DIRS");
+        qputenv("XDG_DATA_HOME", dir.filePath("home-data").toUtf8());
+        auto path = [&](const QString& folder) {
+            return dir.filePath(folder + "/" + HelpFileName);
+        };
+
+        qputenv("XDG_DATA_DIRS", dir.filePath("data").toUtf8());
+        QCOMPARE(HelpFilePathFor(dir.filePath("build/app")), path("build/app"));
+        QCOMPARE(HelpFilePathFor(dir.filePath("usr/bin")), path("usr/share/fernmoor"));
+        QCOMPARE(HelpFilePathFor(dir.filePath("opt/bin")), path("data/fernmoor"));
+        qputenv("XDG_DATA_DIRS", dir.filePath("nothing").toUtf8());
+        QCOMPARE(HelpFilePathFor(dir.filePath("opt/bin")), QString());
+
+        qputenv("XDG_DATA_HOME", dataHome);
+        qputenv("XDG_DATA_DIRS", dataDirs);
     }
 
     void anOpenerThatCannotStartFailsAtOnce() {

@@ -45,7 +45,7 @@ const std::pair<const char*, MakeWindow> AllWindows[] = {
     {"MortComp", withState<ComparisonWindow>()},
     {"DateInput",
      [](AppState& state) {
-         return std::make_unique<PaymentDateDialog>(state.FirstPayDate, *state.clock);
+         return std::make_unique<PaymentDateDialog>(state.firstPayDate, *state.clock);
      }},
     {"CdnMort",
      [](AppState& state) { return std::make_unique<TableWindow>(state, MortgageTablesProfile); }},

@@ -2,12 +2,12 @@
 // file, the about box, the guide, the Personalize round trip and the exits.
 #include "app/windows/MainMenu.h"
 #include "WindowTestSupport.h"
+#include "app/windows/AboutBox.h"
 #include "app/windows/BackgroundWindow.h"
 #include "app/windows/ComparisonWindow.h"
 #include "app/windows/HelpLauncher.h"
 #include "app/windows/PersonalizeDialog.h"
 #include "app/windows/ProgramStart.h"
-#include "app/windows/SharedRoutines.h"
 #include "app/windows/TableWindow.h"
 
 #include "ui/Form.h"
@@ -63,11 +63,11 @@ private slots:
         QCOMPARE(name->isVisible(), !shownName.isEmpty());
         if (!shownName.isEmpty())
             QCOMPARE(name->text(), shownName);
-        QCOMPARE(fixture.state.settings.CurrencySymbol, symbol);
-        QCOMPARE(int(fixture.state.settings.DefaultCompounding), compounding);
-        QCOMPARE(fixture.state.dayCount.DaysInYear(), 365.0f);
-        QCOMPARE(fixture.state.dayCount.WeeklyPeriods(), 52.14285714);
-        QCOMPARE(fixture.state.FirstPayDate, QString("12/21/96"));
+        QCOMPARE(fixture.state.settings.currencySymbol, symbol);
+        QCOMPARE(int(fixture.state.settings.defaultCompounding), compounding);
+        QCOMPARE(fixture.state.dayCount.daysInYear(), 365.0f);
+        QCOMPARE(fixture.state.dayCount.weeklyPeriods(), 52.14285714);
+        QCOMPARE(fixture.state.firstPayDate, QString("12/21/96"));
         QVERIFY(menu.isVisible());
         QVERIFY(windows->background.isVisible());
     }
@@ -80,8 +80,8 @@ private slots:
         {
             MainMenu menu(fixture.state);
             QCOMPARE(QDir::currentPath(), QDir(fixture.dir.path()).absolutePath());
-            QVERIFY(fixture.state.settings.UserName.isEmpty());
-            QVERIFY(fixture.state.FirstPayDate.isEmpty());
+            QVERIFY(fixture.state.settings.userName.isEmpty());
+            QVERIFY(fixture.state.firstPayDate.isEmpty());
             QVERIFY(menu.form().get<ui::Label>("MyName")->isHidden());
         }
         QDir::setCurrent(before);
@@ -195,7 +195,7 @@ private slots:
         QVERIFY2(lines[2].endsWith("Personal.Mtg"), qPrintable(lines[2]));
         QVERIFY2(!lines[3].isEmpty(), "the reason is given");
         QCOMPARE(ui::ModalDialogs::leftOpenCount(), 0);
-        QCOMPARE(fixture.state.settings.UserName, QString("Lee"));
+        QCOMPARE(fixture.state.settings.userName, QString("Lee"));
         QVERIFY(!menu.form().get<ui::Label>("MyName")->isVisible());
         QVERIFY(menu.isVisible());
     }

@@ -42,10 +42,10 @@ class PersonalizeDialogTest : public QObject {
 private slots:
     void opensWithTheCurrentValues() {
         TestState fixture;
-        fixture.state.settings.CurrencySymbol = "$";
-        fixture.state.settings.UserName = "Ann";
-        fixture.state.settings.DefaultCompounding = 3;
-        fixture.state.settings.PrinterFontChoice = 1;
+        fixture.state.settings.currencySymbol = "$";
+        fixture.state.settings.userName = "Ann";
+        fixture.state.settings.defaultCompounding = 3;
+        fixture.state.settings.printerFontChoice = 1;
         fixture.state.dayCount.apply(0);
         OpenDialog open(fixture.state);
         QCOMPARE(open.symbol()->text(), QString(" $"));
@@ -80,7 +80,7 @@ private slots:
         QFETCH(QStringList, typed);
         QFETCH(QString, kept);
         TestState fixture;
-        fixture.state.settings.CurrencySymbol = "$";
+        fixture.state.settings.currencySymbol = "$";
         OpenDialog open(fixture.state);
         open.focus(open.symbol());
         // One key press per character, as a keyboard or an emoji picker sends it.
@@ -90,7 +90,7 @@ private slots:
         }
         QCOMPARE(open.symbol()->text(), kept);
         QTest::mouseClick(open.exit(), Qt::LeftButton);
-        QCOMPARE(fixture.state.settings.CurrencySymbol, kept);
+        QCOMPARE(fixture.state.settings.currencySymbol, kept);
         QCOMPARE(fixture.settingsFile(), "0,\"\",\"" + kept.toUtf8() + "\",0\r\n");
     }
 
@@ -105,7 +105,7 @@ private slots:
     void savedNameIsExtendedNotReplaced() {
         QFETCH(bool, tabBack);
         TestState fixture;
-        fixture.state.settings.UserName = "Ann";
+        fixture.state.settings.userName = "Ann";
         OpenDialog open(fixture.state);
         QTRY_VERIFY(open.name()->hasFocus());
         if (tabBack) {
@@ -123,7 +123,7 @@ private slots:
 
     void doubleQuotesAreRefused() {
         TestState fixture;
-        fixture.state.settings.CurrencySymbol = "$";
+        fixture.state.settings.currencySymbol = "$";
         OpenDialog open(fixture.state);
         QTest::keyClicks(open.name(), "Al\"ex");
         QCOMPARE(open.name()->text(), QString("Alex"));
@@ -134,7 +134,7 @@ private slots:
 
     void typedSymbolReplacesTheShownOneAndIsStoredWithoutTheFill() {
         TestState fixture;
-        fixture.state.settings.CurrencySymbol = "$";
+        fixture.state.settings.currencySymbol = "$";
         OpenDialog open(fixture.state);
         open.focus(open.symbol()); // arriving by keyboard keeps the old symbol
         QCOMPARE(open.symbol()->text(), QString(" $"));
@@ -145,18 +145,18 @@ private slots:
         QTest::mouseClick(open.exit(), Qt::LeftButton);
         QVERIFY(open.dialog.saved());
         QVERIFY(!open.dialog.isVisible());
-        QCOMPARE(fixture.state.settings.CurrencySymbol, QString::fromUtf8("\xc2\xa3"));
+        QCOMPARE(fixture.state.settings.currencySymbol, QString::fromUtf8("\xc2\xa3"));
         QCOMPARE(fixture.settingsFile(), QByteArray("0,\"\",\"\xc2\xa3\",0\r\n"));
     }
 
     void clickingIntoTheSymbolEmptiesIt() {
         TestState fixture;
-        fixture.state.settings.CurrencySymbol = "$";
+        fixture.state.settings.currencySymbol = "$";
         OpenDialog open(fixture.state);
         QTest::mouseClick(open.symbol(), Qt::LeftButton);
         QCOMPARE(open.symbol()->text(), QString());
         QTest::mouseClick(open.exit(), Qt::LeftButton);
-        QCOMPARE(fixture.state.settings.CurrencySymbol, QString());
+        QCOMPARE(fixture.state.settings.currencySymbol, QString());
         QCOMPARE(fixture.settingsFile(), QByteArray("0,\"\",\"\",0\r\n"));
     }
 
@@ -176,8 +176,8 @@ private slots:
     // never changes a setting the user did not pick.
     void tabVisitsTheCheckedOptionOfEachGroup() {
         TestState fixture;
-        fixture.state.settings.DefaultCompounding = 3;
-        fixture.state.settings.PrinterFontChoice = 0;
+        fixture.state.settings.defaultCompounding = 3;
+        fixture.state.settings.printerFontChoice = 0;
         fixture.state.dayCount.apply(5);
         OpenDialog open(fixture.state);
         open.focus(open.exit());
@@ -188,9 +188,9 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         }
         QCOMPARE(visited, (QStringList{"CPeriod(3)", "PtrFt(0)", "IRFactor(5)", "InMyName"}));
-        QCOMPARE(int(fixture.state.settings.DefaultCompounding), 3);
-        QCOMPARE(int(fixture.state.settings.PrinterFontChoice), 0);
-        QCOMPARE(int(fixture.state.dayCount.DaysIndex()), 5);
+        QCOMPARE(int(fixture.state.settings.defaultCompounding), 3);
+        QCOMPARE(int(fixture.state.settings.printerFontChoice), 0);
+        QCOMPARE(int(fixture.state.dayCount.daysIndex()), 5);
     }
 
     void choicesTakeEffectAtOnce_data() {
@@ -214,12 +214,12 @@ private slots:
         QTest::mouseClick(open.dialog.form().option("IRFactor", days), Qt::LeftButton);
         QTest::mouseClick(open.dialog.form().option("CPeriod", 4), Qt::LeftButton);
         QTest::mouseClick(open.dialog.form().option("PtrFt", 1), Qt::LeftButton);
-        QCOMPARE(int(fixture.state.dayCount.DaysIndex()), days);
-        QCOMPARE(fixture.state.dayCount.DaysInYear(), daysInYear);
-        QCOMPARE(fixture.state.dayCount.BiweeklyPeriods(), biweekly);
-        QCOMPARE(fixture.state.dayCount.WeeklyPeriods(), weekly);
-        QCOMPARE(int(fixture.state.settings.DefaultCompounding), 4);
-        QCOMPARE(int(fixture.state.settings.PrinterFontChoice), 1);
+        QCOMPARE(int(fixture.state.dayCount.daysIndex()), days);
+        QCOMPARE(fixture.state.dayCount.daysInYear(), daysInYear);
+        QCOMPARE(fixture.state.dayCount.biweeklyPeriods(), biweekly);
+        QCOMPARE(fixture.state.dayCount.weeklyPeriods(), weekly);
+        QCOMPARE(int(fixture.state.settings.defaultCompounding), 4);
+        QCOMPARE(int(fixture.state.settings.printerFontChoice), 1);
         QTest::mouseClick(open.exit(), Qt::LeftButton);
         // The day count is never written.
         QCOMPARE(fixture.settingsFile(), QByteArray("1,\"\",\"\",4\r\n"));
@@ -227,7 +227,7 @@ private slots:
 
     void titleBarCloseSavesLikeTheExitButton() {
         TestState fixture;
-        fixture.state.settings.CurrencySymbol = "$";
+        fixture.state.settings.currencySymbol = "$";
         OpenDialog open(fixture.state);
         QTest::keyClicks(open.name(), "Kim");
         open.dialog.close();
@@ -237,7 +237,7 @@ private slots:
 
     void anOutOfRangeStoredChoiceSelectsNothingAndIsKept() {
         TestState fixture;
-        fixture.state.settings.DefaultCompounding = 9;
+        fixture.state.settings.defaultCompounding = 9;
         OpenDialog open(fixture.state);
         QCOMPARE(open.dialog.form().group("CPeriod")->checkedId(), -1);
         QTest::mouseClick(open.exit(), Qt::LeftButton);

@@ -6,8 +6,6 @@
 
 #include "app/windows/GraphWindow.h"
 
-#include "app/windows/SharedRoutines.h"
-#include "present/ListEntries.h"
 #include "present/MortgageDefaults.h"
 #include "present/TableReport.h"
 #include "ui/Form.h"
@@ -73,24 +71,14 @@ Report printLoan(int months, int extraYears, int fontChoice, const QPageSize& pa
     const TablePresentation shown = PresentSchedule(result, input, options);
 
     AppState state;
-    state.settings.PrinterFontChoice = static_cast<std::int16_t>(fontChoice);
+    state.settings.printerFontChoice = static_cast<std::int16_t>(fontChoice);
     ui::SystemPrinter printer(ui::SystemPrinter::Destination::Pdf,
                               [&](const QString&) { return target; });
     printer.setPdfPageSize(paper);
-    PrinterSetup(state, printer);
-    TableReportRequest request;
-    request.input = &input;
-    request.result = &result;
-    request.shown = &shown;
-    request.termUnit = TermUnit::Months;
-    request.currencySymbol = "$";
-    request.heading = "Sheet check";
-    request.linesPerPage = state.LinesPerPage;
-    request.termText = QString::number(months).toStdString();
-    request.compoundingText = std::string(CompoundingEntry(input.compounding));
-    request.frequencyText = std::string(FrequencyEntry(input.frequency));
-    const Report report = BuildTableReport(request);
-    SendReport(report, state, printer);
+    const int linesPerPage = PrinterSetup(state.settings, printer);
+    const Report report =
+        BuildTableReport({input, result, shown, options, "Sheet check", linesPerPage});
+    SendReport(report, state.settings, printer);
     return report;
 }
 

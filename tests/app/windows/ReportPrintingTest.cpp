@@ -4,8 +4,6 @@
 #include "app/windows/ReportPrinting.h"
 #include "WindowTestSupport.h"
 
-#include "app/windows/SharedRoutines.h"
-#include "present/ListEntries.h"
 #include "present/MortgageDefaults.h"
 #include "present/TableReport.h"
 #include "ui/RecordingPrinter.h"
@@ -21,6 +19,7 @@ namespace {
 struct LoanReport {
     ScheduleInput input = DefaultMortgageInput();
     ScheduleResult result;
+    PresentationOptions options;
     TablePresentation shown;
 
     LoanReport(int months, int extraYears) {
@@ -30,25 +29,13 @@ struct LoanReport {
         for (int y = 1; y <= extraYears; ++y)
             input.extraPayments.setAmount(y, Money::fromInteger(1));
         result = CalculateSchedule(input);
-        PresentationOptions options;
         options.termUnit = TermUnit::Months;
         options.extraPaymentCount = extraYears;
         shown = PresentSchedule(result, input, options);
     }
 
     Report build(int linesPerPage) const {
-        TableReportRequest request;
-        request.input = &input;
-        request.result = &result;
-        request.shown = &shown;
-        request.termUnit = TermUnit::Months;
-        request.currencySymbol = "$";
-        request.heading = "Car loan";
-        request.linesPerPage = linesPerPage;
-        request.termText = "48";
-        request.compoundingText = std::string(CompoundingEntry(input.compounding));
-        request.frequencyText = std::string(FrequencyEntry(input.frequency));
-        return BuildTableReport(request);
+        return BuildTableReport({input, result, shown, options, "Car loan", linesPerPage});
     }
 };
 
@@ -86,14 +73,15 @@ private slots:
         QFETCH(int, extraYears);
         QFETCH(int, pages);
         AppState state;
-        state.settings.PrinterFontChoice = static_cast<std::int16_t>(fontChoice);
+        state.settings.printerFontChoice = static_cast<std::int16_t>(fontChoice);
         ui::RecordingPrinter printer;
         // The print button's order: set-up, then the report built for its page length.
-        PrinterSetup(state, printer);
+        const int linesPerPage = PrinterSetup(state.settings, printer);
+        QCOMPARE(linesPerPage, fontChoice == 1 ? 58 : 53);
         const LoanReport loan(months, extraYears);
-        const Report report = loan.build(state.LinesPerPage);
+        const Report report = loan.build(linesPerPage);
         QCOMPARE(int(report.size()), pages);
-        SendReport(report, state, printer);
+        SendReport(report, state.settings, printer);
 
         const ui::RecordedJob& job = printer.lastJob();
         QVERIFY(job.ended);
@@ -113,14 +101,13 @@ private slots:
             if (report[p].startsWithPrinterSetup && fontChoice == 1)
                 setUpPages.push_back(p);
         QCOMPARE(fontPages, setUpPages);
-        QCOMPARE(int(state.LinesPerPage), fontChoice == 1 ? 58 : 53);
     }
 
     void emptyReportClosesTheJobTheSetUpOpened() {
         AppState state;
         ui::RecordingPrinter printer;
-        PrinterSetup(state, printer);
-        SendReport({}, state, printer);
+        PrinterSetup(state.settings, printer);
+        SendReport({}, state.settings, printer);
         const ui::RecordedJob& job = printer.lastJob();
         QVERIFY(job.ended);
         QCOMPARE(int(job.pages.size()), 1);
@@ -129,15 +116,15 @@ private slots:
 
     void failingFontOnALaterPageKeepsPrinting() {
         AppState state;
-        state.settings.PrinterFontChoice = 1;
+        state.settings.printerFontChoice = 1;
         ui::RecordingPrinter printer;
-        PrinterSetup(state, printer);
-        const Report report = LoanReport(60, 0).build(state.LinesPerPage);
+        const Report report = LoanReport(60, 0).build(PrinterSetup(state.settings, printer));
         printer.setFontFailure(true);
-        SendReport(report, state, printer);
+        SendReport(report, state.settings, printer);
         const ui::RecordedJob& job = printer.lastJob();
         QCOMPARE(recordedText(job), QString::fromStdString(ReportText(report)));
-        QCOMPARE(int(state.LinesPerPage), 53);
+        // The later pages' set-ups fail, but the report keeps its page length.
+        QCOMPARE(PrinterSetup(state.settings, printer), 53);
     }
 };
 

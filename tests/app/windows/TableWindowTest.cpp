@@ -57,10 +57,10 @@ struct OpenTables {
     }
 
     static void prepare(AppState& state, int defaultCompounding) {
-        state.settings.CurrencySymbol = "$";
-        state.settings.DefaultCompounding = static_cast<std::int16_t>(defaultCompounding);
+        state.settings.currencySymbol = "$";
+        state.settings.defaultCompounding = static_cast<std::int16_t>(defaultCompounding);
         state.dayCount.apply(NormalDayCountIndex);
-        state.FirstPayDate = "1/31/97";
+        state.firstPayDate = "1/31/97";
     }
 
     template <class W = QWidget> W* get(const QString& name) { return window.form().get<W>(name); }
@@ -464,10 +464,10 @@ private slots:
             open.leave();
         }
         QCOMPARE(open.boxText(w), shows);
-        const TableWork& work = open.window.work();
-        const Money stored = box == "InPrincipal" ? work.principal
-                             : box == "InRate"    ? work.ratePercent
-                                                  : work.termYears;
+        const EntryBox entry = box == "InPrincipal" ? EntryBox::Principal
+                               : box == "InRate"    ? EntryBox::Rate
+                                                    : EntryBox::Term;
+        const Money stored = open.window.boxes().value(entry);
         QCOMPARE(stored.units(), storedUnits);
         QCOMPARE(lastMessage(), message);
         if (!message.isEmpty())
@@ -626,9 +626,42 @@ private slots:
         QCOMPARE(grid->cell(last + 6, 2), QString("5,000.00"));
         QCOMPARE(grid->cell(last + 7, 0), QString("Year    5"));
         QCOMPARE(grid->cell(last + 7, 2), QString("2,500.50"));
-        QCOMPARE(open.window.work().extraLineCount, 2);
-        QVERIFY(open.window.work().reportText.find(" Year     3") != std::string::npos);
+        QCOMPARE(open.window.work().shown.extraLineCount, 2);
+        QCOMPARE(open.window.work().shown.extraReportLines.at(2),
+                 std::string(" Year     3              5,000.00"));
         QVERIFY(open.cell("TotSavd") != QString("        $.00"));
+    }
+
+    // An amount larger than the loan is not applied: the grid and the
+    // printout list the years the schedule applied (3, 5 and 7, not the
+    // first three holding an amount), as the tool's report does.
+    void listingNamesTheYearsTheScheduleApplied() {
+        OpenTables open("CdnMort");
+        auto record = std::make_shared<ui::PrintRecord>();
+        open.fixture.state.printerFactory = ui::RecordingPrinter::factory(record);
+        queueAdditionalPayments({{"1", "99999999"}, {"3", "5000"}, {"5", "2000"}, {"7", "1234.5"}});
+        open.click("AddPrePay");
+        QCOMPARE(open.window.work().extraPaymentCount, 4);
+        open.calculate();
+        const int last = open.window.work().result.gridRows;
+        ui::Grid* grid = open.grid();
+        const QStringList years{"Year    3", "Year    5", "Year    7"};
+        const QStringList amounts{"5,000.00", "2,000.00", "1,234.50"};
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(grid->cell(last + 6 + i, 0), years[i]);
+            QCOMPARE(grid->cell(last + 6 + i, 2), amounts[i]);
+        }
+        QCOMPARE(grid->cell(last + 9, 0), QString());
+
+        queuePrintHeading("Smith residence");
+        open.click(open.window.profile().printName);
+        QCOMPARE(int(record->jobs.size()), 1);
+        const std::string paper = PaperText(record->jobs.front());
+        QVERIFY(paper.find(" Year     7              1,234.50\n") != std::string::npos);
+        QCOMPARE(WithoutTrailingBlanks(paper),
+                 WithoutTrailingBlanks(ToolReport({"--heading", "Smith residence", "--annual",
+                                                   "--extra", "1=99999999", "--extra", "3=5000",
+                                                   "--extra", "5=2000", "--extra", "7=1234.50"})));
     }
 
     // A period chosen from the list drops the additional payments; one typed
@@ -638,13 +671,13 @@ private slots:
         queueAdditionalPayments({{"2", "1000"}});
         open.click("AddPrePay");
         open.calculate();
-        QCOMPARE(open.window.work().extraLineCount, 1);
+        QCOMPARE(open.window.work().shown.extraLineCount, 1);
 
         open.type(open.term(), "30");
         QCOMPARE(open.window.work().rowCount, 0);
-        QCOMPARE(open.window.work().termYears, Money::fromInteger(30));
+        QCOMPARE(open.window.boxes().value(EntryBox::Term), Money::fromInteger(30));
         open.calculate();
-        QCOMPARE(open.window.work().extraLineCount, 1);
+        QCOMPARE(open.window.work().shown.extraLineCount, 1);
         QCOMPARE(open.window.work().extraPayments.amount(2), Money::fromInteger(1000));
 
         open.choose(open.term(), 1);
@@ -654,7 +687,7 @@ private slots:
         open.calculate();
         QCOMPARE(open.window.work().extraPaymentCount, 0);
         QCOMPARE(open.window.work().extraPayments.amount(2), Money());
-        QCOMPARE(open.window.work().extraLineCount, 0);
+        QCOMPARE(open.window.work().shown.extraLineCount, 0);
         // No room is kept for a listing.
         QCOMPARE(open.grid()->rows(), open.window.work().result.gridRows + 4);
     }
@@ -670,7 +703,7 @@ private slots:
         QCOMPARE(ui::ModalDialogs::runCount(), 1);
         QCOMPARE(dates->text(), QString("&View Payment No."));
         QVERIFY(open.window.work().showDates);
-        QCOMPARE(open.fixture.state.FirstPayDate, QString("1/31/97"));
+        QCOMPARE(open.fixture.state.firstPayDate, QString("1/31/97"));
         open.calculate();
         // A yearly table with dates: each year's first payment.
         QCOMPARE(open.grid()->cell(0, 0), QString(" Payment  Date"));
@@ -780,7 +813,7 @@ private slots:
         QVERIFY(open.grid()->isVisible());
         QVERIFY(!box->isVisible());
         QVERIFY(open.get<QPushButton>(profile.printName)->isEnabled());
-        QCOMPARE(open.window.work().helpShown, 0);
+        QVERIFY(!open.window.helpShown());
 
         // "&Calculate" brings the grid back too.
         open.click(profile.helpName);
@@ -827,7 +860,7 @@ private slots:
         OpenTables open(window);
         auto record = std::make_shared<ui::PrintRecord>();
         open.fixture.state.printerFactory = ui::RecordingPrinter::factory(record);
-        open.fixture.state.settings.PrinterFontChoice = static_cast<std::int16_t>(fontChoice);
+        open.fixture.state.settings.printerFontChoice = static_cast<std::int16_t>(fontChoice);
         if (!term.isEmpty())
             open.type(open.term(), term);
         if (perPayment)
@@ -857,7 +890,6 @@ private slots:
             arguments.push_back(a.toStdString());
         QCOMPARE(WithoutTrailingBlanks(PaperText(job)),
                  WithoutTrailingBlanks(ToolReport(arguments)));
-        QCOMPARE(int(open.fixture.state.LinesPerPage), fontChoice == 1 ? 58 : 53);
     }
 
     void aCancelledHeadingPrintsNothing() {
@@ -904,10 +936,10 @@ private slots:
     void aShownPrincipalLeftAloneIsKept() {
         OpenTables open("CdnMort");
         open.choose(open.get<QComboBox>("Comperiod"), 3);
-        QCOMPARE(open.window.work().editStarted, 1);
+        QVERIFY(open.window.boxes().editStarted());
         open.focus(open.principal());
         open.leave();
-        QCOMPARE(open.window.work().principal, Money::fromInteger(100000));
+        QCOMPARE(open.window.boxes().value(EntryBox::Principal), Money::fromInteger(100000));
         QCOMPARE(open.principal()->text(), QString("     $100,000.00"));
         open.calculate();
         QVERIFY(ui::MessageBox::shown().empty());
@@ -919,7 +951,7 @@ private slots:
         open.type(open.principal(), "99999999999999999999");
         QCOMPARE(lastMessage(), QString("Wrong entry, try again"));
         QCOMPARE(lastTitle(), QString("Help"));
-        QCOMPARE(open.window.work().principal, Money::fromInteger(100000));
+        QCOMPARE(open.window.boxes().value(EntryBox::Principal), Money::fromInteger(100000));
         QCOMPARE(open.principal()->text(), QString("     $100,000.00"));
         open.calculate();
         QCOMPARE(open.cell("InMonthPI"), QString("     $917.53"));

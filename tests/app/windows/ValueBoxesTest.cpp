@@ -26,20 +26,12 @@ struct Boxes {
         rate->setEditable(true);
         term->setEditable(true);
         boxes = std::make_unique<ValueBoxes>(
-            ValueBoxControls{principal, rate, term, compounding, frequency, help, calculate},
-            ValueBoxWindow{.termUnit = unit,
-                           .editStarted = &editStarted,
-                           .stored = {&principalValue, &rateValue, &termValue},
-                           .clearResults =
-                               [this] {
-                                   ++cleared;
-                                   editStarted = 1;
-                               },
-                           .currencySymbol = &symbol,
-                           .messageParent = &window});
-        boxes->show(EntryBox::Principal, "   $100,000.00");
-        boxes->show(EntryBox::Rate, "         10.125%");
-        boxes->show(EntryBox::Term, "            25");
+            ValueBoxControls{principal, rate, term, compounding, frequency, help, calculate}, unit,
+            "$");
+        QObject::connect(boxes.get(), &ValueBoxes::resultsInvalid, [this] { ++cleared; });
+        boxes->set(EntryBox::Principal, Money::fromInteger(100000), "   $100,000.00");
+        boxes->set(EntryBox::Rate, Money::fromUnits(101250), "         10.125%");
+        boxes->set(EntryBox::Term, Money::fromInteger(25), "            25");
         window.show();
         QApplication::setActiveWindow(&window);
         (void)QTest::qWaitForWindowActive(&window);
@@ -69,12 +61,7 @@ struct Boxes {
     QTextEdit* help = new QTextEdit(&window);
     QPushButton* calculate = new QPushButton("&Calculate", &window);
 
-    int editStarted = 0;
     int cleared = 0;
-    Money principalValue = Money::fromInteger(100000);
-    Money rateValue = Money::fromUnits(101250);
-    Money termValue = Money::fromInteger(25);
-    QString symbol = "$";
     std::unique_ptr<ValueBoxes> boxes;
 };
 
@@ -108,13 +95,13 @@ private slots:
         QFETCH(int, reason);
         QFETCH(bool, takenOver);
         Boxes b(TermUnit::Years);
-        b.editStarted = 1;
+        b.boxes->setEditStarted(true);
         b.principal->setText("250000");
         b.loseFocus(EntryBox::Principal, Qt::FocusReason(reason));
-        QCOMPARE(b.principalValue,
+        QCOMPARE(b.boxes->value(EntryBox::Principal),
                  takenOver ? Money::fromInteger(250000) : Money::fromInteger(100000));
         QCOMPARE(b.principal->text(), takenOver ? QString("     $250,000.00") : "250000");
-        QCOMPARE(b.editStarted, takenOver ? 0 : 1);
+        QCOMPARE(b.boxes->editStarted(), !takenOver);
     }
 
     // The term box keeps to its limit when it is left even with no edit in
@@ -148,9 +135,9 @@ private slots:
         b.loseFocus(EntryBox::Term, Qt::TabFocusReason);
         QCOMPARE(lastMessage(), message);
         QCOMPARE(b.term->currentText(), shows);
-        QCOMPARE(b.termValue, Money::fromInteger(25));
+        QCOMPARE(b.boxes->value(EntryBox::Term), Money::fromInteger(25));
         QCOMPARE(b.boxes->shown(EntryBox::Term), std::string("            25"));
-        QCOMPARE(b.editStarted, 0);
+        QVERIFY(!b.boxes->editStarted());
         QCOMPARE(b.cleared, 0);
     }
 

@@ -235,8 +235,8 @@ TEST(Schedule, AdditionalPayments) {
     EXPECT_EQ(beyond.totalPaid, accelerated.totalPaid);
 }
 
-// A comparison row: per payment, no dates, no baseline, the applied
-// additional payments listed. The schedule itself is the table windows' one.
+// A comparison row: per payment, no dates, no baseline. The schedule itself
+// is the table windows' one, and both list the applied additional payments.
 TEST(Schedule, ComparisonRowOptions) {
     for (Frequency frequency : AllFrequencies) {
         ScheduleInput table = mortgage(frequency);
@@ -247,7 +247,6 @@ TEST(Schedule, ComparisonRowOptions) {
         table.extraPayments.setAmount(7, Money::fromInteger(200000)); // more than is left
         ScheduleInput row = table;
         row.withMonthlyBaseline = false;
-        row.listAppliedExtras = true;
         const ScheduleResult full = CalculateSchedule(table);
         const ScheduleResult compared = CalculateSchedule(row);
         ASSERT_TRUE(compared.succeeded()) << static_cast<int>(frequency);
@@ -257,10 +256,10 @@ TEST(Schedule, ComparisonRowOptions) {
         EXPECT_EQ(compared.totalPaid, full.totalPaid);
         EXPECT_GT(full.interestSavings, 0);
         EXPECT_EQ(compared.interestSavings, 0);
-        EXPECT_TRUE(full.appliedExtras.empty());
         const std::vector<AppliedExtra> listed{{3, 3, Money::fromInteger(1000)},
                                                {5, 5, Money::fromUnits(25000505)}};
         EXPECT_EQ(compared.appliedExtras, listed) << static_cast<int>(frequency);
+        EXPECT_EQ(full.appliedExtras, listed) << static_cast<int>(frequency);
         EXPECT_EQ(compared.appliedExtraCount, 2);
         // The interest summed unrounded, before its conversion to money.
         const ScheduleRow& last = compared.schedule[compared.gridRows];

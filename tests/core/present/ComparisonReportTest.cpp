@@ -165,4 +165,14 @@ TEST(ComparisonReport, LongFiguresMoveTheNextPairOver) {
     EXPECT_NE(whole.find(" $825,774.28 "), std::string::npos) << whole;
 }
 
+// The heading is written by the same rule as the table report's: control
+// characters print as blanks.
+TEST(ComparisonReport, ControlCharactersOfTheHeadingPrintAsBlanks) {
+    ComparisonModel model;
+    model.calculate(start());
+    const Report report = BuildComparisonReport(model, "Smith\x1b[2J\x07 home\r\n", 53);
+    ASSERT_FALSE(report.empty());
+    EXPECT_EQ(text(report[0].lines.at(1)), " Smith [2J  home  \n");
+}
+
 } // namespace

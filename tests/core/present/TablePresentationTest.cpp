@@ -114,23 +114,43 @@ TEST(TablePresentation, ListsTheAppliedAdditionalPayments) {
     EXPECT_EQ(p.extraListing[2].cells[0], "Year    5");
     EXPECT_EQ(p.extraListing[2].cells[2], "2,000.50");
     EXPECT_EQ(p.extraLineCount, 2);
-    EXPECT_EQ(p.extraReportText, "Additional  Payments     Applied\r\n\r\n"
-                                 " Year     3             10,000.00\r\n"
-                                 " Year     5              2,000.50\r\n");
+    EXPECT_EQ(p.extraReportLines, (std::vector<std::string>{"Additional  Payments     Applied", "",
+                                                            " Year     3             10,000.00",
+                                                            " Year     5              2,000.50"}));
     EXPECT_EQ(p.gridRowCount, last + 4 + 2 + 4);
 }
 
-TEST(TablePresentation, ListingStopsAtTheAppliedCount) {
-    // Year 1's amount is too large and is not applied; only one line is listed,
-    // the first year holding an amount.
-    ScheduleInput in = mortgage();
-    in.extraPayments.setAmount(1, Money::fromInteger(200000));
-    in.extraPayments.setAmount(4, Money::fromInteger(1000));
-    PresentationOptions options;
-    options.extraPaymentCount = 2;
-    TablePresentation p = present(in, options);
-    ASSERT_EQ(p.extraListing.size(), 2u);
-    EXPECT_EQ(p.extraListing[1].cells[0], "Year    1");
+// An amount larger than what is left is not applied: the listing names the
+// years the schedule applied, in year order, not the first years holding an
+// amount. Per payment and yearly tables list the same years.
+TEST(TablePresentation, ListsTheYearsTheScheduleApplied) {
+    for (TableKind kind : {TableKind::PerPayment, TableKind::Yearly}) {
+        ScheduleInput in = mortgage();
+        in.tableKind = kind;
+        in.extraPayments.setAmount(1, Money::fromInteger(99999999));
+        in.extraPayments.setAmount(3, Money::fromInteger(5000));
+        in.extraPayments.setAmount(5, Money::fromInteger(2000));
+        in.extraPayments.setAmount(7, Money::fromUnits(12345000));
+        PresentationOptions options;
+        options.extraPaymentCount = 4;
+        const ScheduleResult result = CalculateSchedule(in);
+        ASSERT_EQ(result.appliedExtraCount, 3);
+        const TablePresentation p = PresentSchedule(result, in, options);
+        ASSERT_EQ(p.extraListing.size(), 4u);
+        const int last = result.gridRows;
+        const std::vector<std::pair<std::string, std::string>> listed{
+            {"Year    3", "5,000.00"}, {"Year    5", "2,000.00"}, {"Year    7", "1,234.50"}};
+        for (std::size_t i = 0; i < listed.size(); ++i) {
+            EXPECT_EQ(p.extraListing[i + 1].gridRow, last + 6 + int(i));
+            EXPECT_EQ(p.extraListing[i + 1].cells[0], listed[i].first);
+            EXPECT_EQ(p.extraListing[i + 1].cells[2], listed[i].second);
+        }
+        EXPECT_EQ(p.extraLineCount, 3);
+        EXPECT_EQ(p.extraReportLines,
+                  (std::vector<std::string>{
+                      "Additional  Payments     Applied", "", " Year     3              5,000.00",
+                      " Year     5              2,000.00", " Year     7              1,234.50"}));
+    }
 }
 
 // The days-in-year label follows the frequency and the day count.

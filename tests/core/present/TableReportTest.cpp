@@ -60,37 +60,25 @@ std::string numericDate(DayNumber day) {
            std::to_string(c.year % 100);
 }
 
-// One calculation as a window holds it, and the request that prints it.
+// One calculation as a window holds it, and the heading it is printed with.
 struct Calculated {
     ScheduleInput input;
     ScheduleResult result;
+    PresentationOptions options;
     TablePresentation shown;
-    TableReportRequest request;
+    std::string heading;
 
     Calculated(ScheduleInput in, TermUnit unit, int extraPaymentCount = 0)
         : input(std::move(in)), result(CalculateSchedule(input)) {
-        PresentationOptions options;
         options.termUnit = unit;
         options.dateText = numericDate;
         options.extraPaymentCount = extraPaymentCount;
         shown = PresentSchedule(result, input, options);
-        request.input = &input;
-        request.result = &result;
-        request.shown = &shown;
-        request.termUnit = unit;
-        request.currencySymbol = "$";
-        request.linesPerPage = 58;
-        const double term = input.termYears.toDouble() * (unit == TermUnit::Months ? 12 : 1);
-        request.termText = RightAlign(std::to_string(static_cast<int>(term + 0.5)), 16);
-        request.compoundingText = std::string(CompoundingEntry(input.compounding));
-        request.frequencyText = std::string(FrequencyEntry(input.frequency));
-        request.dateText = numericDate;
     }
     Calculated(const Calculated&) = delete;
 
-    Report build(int linesPerPage) {
-        request.linesPerPage = linesPerPage;
-        return BuildTableReport(request);
+    Report build(int linesPerPage) const {
+        return BuildTableReport({input, result, shown, options, heading, linesPerPage});
     }
 };
 
@@ -112,7 +100,7 @@ ScheduleInput loan(int months, TableKind kind = TableKind::PerPayment) {
 
 TEST(TableReport, FirstPageOfAPerPaymentMortgage) {
     Calculated c(mortgage(), TermUnit::Years);
-    c.request.heading = "Smith residence";
+    c.heading = "Smith residence";
     const Report report = c.build(58);
     ASSERT_FALSE(report.empty());
     EXPECT_TRUE(report[0].startsWithPrinterSetup);
@@ -323,7 +311,7 @@ TEST(TableReport, LongDateLabelsKeepTheRowOnOneLine) {
     in.showDates = true;
     in.firstPayDate = *DayNumberOf({1996, 12, 21});
     Calculated c(std::move(in), TermUnit::Years);
-    c.request.dateText = [](DayNumber) { return std::string("Saturday, 21 December 1996"); };
+    c.options.dateText = [](DayNumber) { return std::string("Saturday, 21 December 1996"); };
     const Report report = c.build(58);
     ASSERT_FALSE(report.empty());
     const ReportLine& row = *tableRows(report[0]).front();
@@ -337,15 +325,17 @@ TEST(TableReport, LongDateLabelsKeepTheRowOnOneLine) {
 }
 
 // Texts after a figure that took their place move on too: the input line
-// with an absurd term text stays one line, every text whole.
-TEST(TableReport, OverlongTermTextKeepsTheInputLine) {
+// with figures far wider than their fields stays one line, every text whole.
+TEST(TableReport, OverlongInputFiguresKeepTheInputLine) {
     Calculated c(mortgage(), TermUnit::Years);
-    c.request.termText = std::string(30, '9');
+    c.input.principal = Money::fromInteger(900000000000);
+    c.input.ratePercent = Money::fromInteger(900000000000);
+    c.input.termYears = Money::fromInteger(900000000000);
     const Report report = c.build(58);
     ASSERT_FALSE(report.empty());
     const ReportLine& inputs = report[0].lines[10];
     ASSERT_EQ(inputs.size(), 5u);
-    EXPECT_GE(CharacterCount(inputs[2].text), 30);
+    EXPECT_EQ(inputs[2].text, "900000000000");
     for (std::size_t s = 1; s < inputs.size(); ++s)
         EXPECT_GT(firstVisibleColumn(inputs[s]), lastColumn(inputs[s - 1]) + 1);
 }
@@ -451,20 +441,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, TableReportNoData,
                                                     withTerm(Money::fromInteger(41))}),
                          [](const auto& info) { return info.param.name; });
 
-TEST(TableReport, MissingPartsOfTheRequestPrintNothing) {
-    Calculated c(mortgage(), TermUnit::Years);
-    for (int missing = 0; missing < 3; ++missing) {
-        TableReportRequest request = c.request;
-        if (missing == 0)
-            request.input = nullptr;
-        if (missing == 1)
-            request.result = nullptr;
-        if (missing == 2)
-            request.shown = nullptr;
-        EXPECT_TRUE(BuildTableReport(request).empty()) << missing;
-    }
-}
-
 TEST(TableReport, YearlyTableOfAFiveMonthLoanIsPrinted) {
     Calculated c(loan(5, TableKind::Yearly), TermUnit::Months);
     ASSERT_TRUE(c.result.succeeded());
@@ -483,7 +459,7 @@ TEST(TableReport, LinesPerPageBelowOneFallsBackToTheStandardPage) {
 
 TEST(TableReport, HeadingStaysOnItsLine) {
     Calculated c(mortgage(), TermUnit::Years);
-    c.request.heading = "two\r\nlines\f";
+    c.heading = "two\r\nlines\f";
     const Report report = c.build(58);
     EXPECT_EQ(pageTexts(report[0])[1], " two  lines ");
 }

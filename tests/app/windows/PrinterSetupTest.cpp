@@ -1,7 +1,7 @@
 // The printer set-up before a report and at each new page, and the end of a
 // job, against the recording printer.
-#include "app/windows/SharedRoutines.h"
 #include "WindowTestSupport.h"
+#include "app/windows/ReportPrinting.h"
 
 #include "ui/RecordingPrinter.h"
 
@@ -9,7 +9,7 @@
 
 namespace fernmoor::test {
 
-class SharedRoutinesTest : public QObject {
+class PrinterSetupTest : public QObject {
     Q_OBJECT
 private slots:
     void printerSetupAppliesTheFontSetting_data() {
@@ -28,15 +28,15 @@ private slots:
         QFETCH(int, linesPerPage);
         QFETCH(QString, font);
         AppState state;
-        state.settings.PrinterFontChoice = static_cast<std::int16_t>(choice);
+        state.settings.printerFontChoice = static_cast<std::int16_t>(choice);
         ui::RecordingPrinter printer;
         printer.setFontFailure(fontFails);
-        PrinterSetup(state, printer);
+        const int pageLength = PrinterSetup(state.settings, printer);
         printer.printAt(2, "Heading");
         printer.endLine();
         EndPrintJob(printer);
 
-        QCOMPARE(int(state.LinesPerPage), linesPerPage);
+        QCOMPARE(pageLength, linesPerPage);
         const ui::RecordedJob& job = printer.lastJob();
         QVERIFY(job.ended);
         QCOMPARE(int(job.pages.size()), 1);
@@ -53,13 +53,13 @@ private slots:
 
     void everyPageStartsWithAnEmptyLineAndTheJobEndsWithoutAnEmptyPage() {
         AppState state;
-        state.settings.PrinterFontChoice = 1;
+        state.settings.printerFontChoice = 1;
         ui::RecordingPrinter printer;
-        PrinterSetup(state, printer);
+        PrinterSetup(state.settings, printer);
         printer.printAt(2, "page one");
         printer.endLine();
         printer.newPage();
-        PrinterSetup(state, printer);
+        PrinterSetup(state.settings, printer);
         printer.printAt(2, "page two");
         printer.endLine();
         EndPrintJob(printer);
@@ -69,8 +69,8 @@ private slots:
     }
 };
 
-static Register<SharedRoutinesTest> registerSharedRoutinesTest;
+static Register<PrinterSetupTest> registerPrinterSetupTest;
 
 } // namespace fernmoor::test
 
-#include "SharedRoutinesTest.moc"
+#include "PrinterSetupTest.moc"
