@@ -101,7 +101,7 @@ private slots:
         QFETCH(int, leave);
 
         TestState fixture;
-        fixture.state.settings.CurrencySymbol = "$";
+        fixture.state.settings.currencySymbol = "$";
         auto record = std::make_shared<ui::PrintRecord>();
         if (pdf)
             fixture.state.printerFactory = [] {
