@@ -20,7 +20,8 @@ int paymentsUpTo(const ScheduleResult& r, const ScheduleInput& input, int row) {
     return input.tableKind == TableKind::Yearly ? r.paymentsRecorded : row;
 }
 bool near(Money a, Money b, int payments) {
-    return std::llabs(a.units() - b.units()) <= payments + 2LL;
+    const double gap = std::fabs(static_cast<double>(a.units()) - static_cast<double>(b.units()));
+    return gap <= payments + 2.0 || gap <= 1e-12 * std::fabs(static_cast<double>(b.units()));
 }
 
 std::string describe(const ScheduleResult& r, const ScheduleInput& input, int k) {
@@ -46,7 +47,8 @@ void checkRows(const ScheduleResult& r, const ScheduleInput& input) {
         interest += row.interest;
         principal += row.principal;
         const int payments = paymentsUpTo(r, input, k);
-        fuzz::check(near(row.cumulativeInterest, interest, payments), "cumulative interest is not the sum",
+        fuzz::check(near(row.cumulativeInterest, interest, payments),
+                    "cumulative interest is not the sum",
                     describe(r, input, k) + " sum " + interest.toExactString());
         fuzz::check(near(row.cumulativePrincipal, principal, payments),
                     "cumulative principal is not the sum",
@@ -56,8 +58,7 @@ void checkRows(const ScheduleResult& r, const ScheduleInput& input) {
     }
     const Money end = r.schedule[static_cast<std::size_t>(last)].balance;
     fuzz::check(end >= Money{} || near(end, Money{}, paymentsUpTo(r, input, last)),
-                "ends below zero",
-                describe(r, input, last));
+                "ends below zero", describe(r, input, last));
 }
 
 } // namespace

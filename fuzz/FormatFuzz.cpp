@@ -15,9 +15,9 @@ using namespace fernmoor;
 namespace {
 
 // The patterns the windows and reports use, and any other.
-const char* const Patterns[] = {"###",    "0",         "###,,###.00", "###.00",   "####,,###.00",
-                                "###.000", "#",        "00",          "0.########", "##,,###.00",
-                                "####",   "000",       "0.000",       "0.00",       ",000",
+const char* const Patterns[] = {"###",        "0",      "###,,###.00", "###.00",     "####,,###.00",
+                                "###.000",    "#",      "00",          "0.########", "##,,###.00",
+                                "####",       "000",    "0.000",       "0.00",       ",000",
                                 "#.########", "###.##", "###,###.00"};
 
 // The figure's value, its grouping commas left out; nothing when it is not
@@ -93,8 +93,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto [end, error] =
             std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
         if (error == std::errc())
-            fuzz::check(doubleFigure == FormatDecimalText(std::string_view(text, end - text),
-                                                          pattern),
+            fuzz::check(doubleFigure ==
+                            FormatDecimalText(std::string_view(text, end - text), pattern),
                         "double path differs", std::string_view(text, end - text));
     }
     const std::string plain = PlainNumberText(value);

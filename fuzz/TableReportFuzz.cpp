@@ -16,8 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     options.extraPaymentCount = in.ConsumeIntegralInRange(0, 45);
     const TablePresentation shown = PresentSchedule(result, input, options);
     const int linesPerPage = in.ConsumeBool() ? StandardFontPageLength : CourierNewPageLength;
-    const TableReportRequest request{input, result, shown, options,
-                                     in.ConsumeRandomLengthString(200), linesPerPage};
+    const TableReportRequest request{
+        input, result, shown, options, in.ConsumeRandomLengthString(200), linesPerPage};
     const Report report = BuildTableReport(request);
 
     fuzz::check(report.empty() == !shown.hasTable, "report and table disagree");
@@ -25,8 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The longest page the printer takes on one sheet.
     constexpr int LinesPerSheet = 62;
     for (const ReportPage& page : report)
-        fuzz::check(static_cast<int>(page.lines.size()) <= LinesPerSheet, "page longer than a sheet",
-                    std::to_string(page.lines.size()));
+        fuzz::check(static_cast<int>(page.lines.size()) <= LinesPerSheet,
+                    "page longer than a sheet", std::to_string(page.lines.size()));
     (void)ReportText(report);
     return 0;
 }
