@@ -61,6 +61,8 @@ void ColumnPrinter::flushLine() {
     writeLine(line_);
     line_.clear();
     position_ = 1;
+    if (reserved_ > 0)
+        --reserved_;
 }
 
 void ColumnPrinter::newPage() {
@@ -69,7 +71,12 @@ void ColumnPrinter::newPage() {
     if (jobOpen_)
         pageBreakPending_ = true;
     position_ = 1;
+    reserved_ = 0;
     ++page_;
+}
+
+void ColumnPrinter::reserveLines(int lines) {
+    reserved_ = std::max(lines, 0);
 }
 
 void ColumnPrinter::endJob() {
@@ -80,6 +87,7 @@ void ColumnPrinter::endJob() {
     jobOpen_ = false;
     pageBreakPending_ = false;
     position_ = 1;
+    reserved_ = 0;
     page_ = 1;
 }
 

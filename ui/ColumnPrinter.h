@@ -24,6 +24,7 @@ public:
     void endLine() override;
     int page() const override { return page_; }
     void newPage() override;
+    void reserveLines(int lines) override;
     void endJob() override;
 
     /// Whether a job is open (something was printed since the last endJob).
@@ -39,6 +40,10 @@ protected:
     /// Called when an open job ends.
     virtual void finishJob() = 0;
 
+    /// While writeLine() runs: the lines still reserved on the page, the
+    /// one being written included; 0 when nothing is reserved.
+    int reservedLines() const { return reserved_; }
+
 private:
     void beginOutput();
     void place(const QString& text);
@@ -47,6 +52,7 @@ private:
     std::vector<LineSegment> line_;
     int position_ = 1; // column of the next character
     int page_ = 1;
+    int reserved_ = 0;
     bool jobOpen_ = false;
     bool pageBreakPending_ = false;
 };

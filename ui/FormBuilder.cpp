@@ -2,6 +2,7 @@
 
 #include "ui/Form.h"
 
+#include "ui/AccessibleNames.h"
 #include "ui/CharacterLimit.h"
 #include "ui/FormKeys.h"
 #include "ui/Grid.h"
@@ -42,10 +43,7 @@ std::pair<QString, int> splitIndexedName(const QString& name) {
     return {m.captured(1), m.captured(2).toInt()};
 }
 
-struct Built {
-    const ControlRow* row;
-    QWidget* widget;
-};
+using Built = BuiltControl;
 
 } // namespace
 
@@ -65,12 +63,15 @@ public:
         stack();
         orderFocus();
         groupOptionStops();
+        nameFromCaptions(built_);
     }
 
 private:
     void setUpWindow(const WindowLayout& layout) {
         QWidget& w = form_.window_;
         w.setWindowTitle(QString::fromUtf8(layout.caption));
+        installAccessibleRoles();
+        w.setProperty("builtForm", true);
         const FontChoice f = layout.font == FontChoice::Auto || layout.font == FontChoice::Window
                                  ? FontChoice::Dialog
                                  : layout.font;
@@ -100,6 +101,8 @@ private:
         QWidget* w = create(c, parent);
         w->setObjectName(name);
         w->setProperty("tab", c.tab);
+        // Before anything asks for its accessible interface (see AccessibleNames.h).
+        w->setProperty("builtForm", true);
         w->setGeometry(form_.scale_.toPixels(TwipsRect{c.left, c.top, c.width, c.height}));
         if (auto font = fontFor(c.look.font, c.kind))
             w->setFont(*font);
@@ -148,12 +151,14 @@ private:
         }
         case ControlKind::DropDownList: {
             auto* box = new QComboBox(parent);
+            box->setProperty("builtForm", true); // before its accessible interface is made
             box->setEditable(false);
             box->setPlaceholderText(caption);
             return box;
         }
         case ControlKind::DropDownCombo: {
             auto* box = new QComboBox(parent);
+            box->setProperty("builtForm", true); // before its accessible interface is made
             box->setEditable(true);
             box->setInsertPolicy(QComboBox::NoInsert);
             box->setEditText(caption);

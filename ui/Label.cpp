@@ -31,9 +31,12 @@ void Label::setFitWidth(bool on) {
 }
 
 void Label::setText(const QString& text) {
+    const bool changed = text != QLabel::text();
     QLabel::setText(text);
     if (fitWidth_)
         fitToText();
+    if (changed)
+        emit captionChanged();
 }
 
 void Label::fitToText() {

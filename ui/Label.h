@@ -21,6 +21,10 @@ public:
     /// QLabel::setText() does not widen a fit-width label.
     void setText(const QString& text);
 
+signals:
+    /// The caption was set through setText().
+    void captionChanged();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

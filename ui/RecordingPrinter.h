@@ -24,6 +24,9 @@ struct RecordedFont {
 
 struct RecordedJob {
     std::vector<QStringList> pages;
+    /// For every line of every page, the lines then reserved for its page,
+    /// that line included (0: none).
+    std::vector<std::vector<int>> reserved;
     std::vector<RecordedFont> fonts;
     QImage image;       ///< printImage() jobs: the widget as shown; printDrawing(): the page
     QRectF drawingArea; ///< printDrawing() jobs: where on the page the drawing went
@@ -57,7 +60,6 @@ public:
     void setFontFailure(bool fail) { failFonts_ = fail; }
 
     QString fontName() const { return fontName_; }
-    double fontPoints() const { return fontPoints_; }
 
     void setFont(const QString& name, double points) override;
     void printImage(QWidget& widget) override;
@@ -76,7 +78,6 @@ private:
     std::shared_ptr<PrintRecord> record_;
     std::vector<RecordedFont> pendingFonts_;
     QString fontName_;
-    double fontPoints_ = 0;
     bool failFonts_ = false;
 };
 

@@ -2,7 +2,6 @@
 
 #include "ui/Fonts.h"
 
-#include <QApplication>
 #include <QPalette>
 #include <QWidget>
 
@@ -27,18 +26,15 @@ std::optional<QFont> fontFor(FontChoice choice, ControlKind kind) {
 }
 
 void setWindowBackground(QWidget& window, Colour background) {
-    const QColor c = colour(background);
-    if (!c.isValid())
-        return;
-    QPalette pal = window.palette();
-    pal.setColor(QPalette::Window, c);
-    window.setPalette(pal);
+    // Every role is set, so the controls inherit the look's colours
+    // rather than the desktop's.
+    window.setPalette(lookPalette(background));
     window.setAutoFillBackground(true);
 }
 
 void applyColours(QWidget& widget, ControlKind kind, Colour back, Colour text) {
     QColor b = colour(back);
-    const QColor t = colour(text);
+    QColor t = colour(text);
     QPalette pal = widget.palette();
     auto setBack = [&](std::initializer_list<QPalette::ColorRole> roles) {
         if (b.isValid())
@@ -55,7 +51,11 @@ void applyColours(QWidget& widget, ControlKind kind, Colour back, Colour text) {
     case ControlKind::Option:
     case ControlKind::Frame:
         if (!b.isValid())
-            b = QApplication::palette().color(QPalette::Window);
+            b = lookPalette().color(QPalette::Window);
+        // A control that sets its background sets its text colour too,
+        // rather than taking the window's (white on the blue windows).
+        if (!t.isValid())
+            t = lookPalette().color(QPalette::Text);
         setBack({QPalette::Window});
         setText({QPalette::WindowText});
         // Buttons, option buttons among them, fill with the Button role.

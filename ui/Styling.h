@@ -16,12 +16,15 @@ namespace ui {
 /// inherits from its window.
 std::optional<QFont> fontFor(FontChoice choice, ControlKind kind);
 
-/// Sets a window's background colour (the area no control covers).
+/// Gives a window the look's palette (ui::lookPalette) and its background
+/// colour (the area no control covers).
 void setWindowBackground(QWidget& window, Colour background);
 
-/// Gives a control of `kind` the background and text colours. Labels, option
-/// buttons and frames with Colour::Default get the platform's window colour
-/// rather than the colour of the window they lie on.
+/// Gives a control of `kind` the background and text colours; a colour left
+/// at Colour::Default is the look palette's colour for the kind (black text,
+/// a white box, a light grey face). Labels, option buttons and frames with
+/// Colour::Default get that light grey rather than the colour of the window
+/// they lie on.
 void applyColours(QWidget& widget, ControlKind kind, Colour back, Colour text);
 
 } // namespace ui

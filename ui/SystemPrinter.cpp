@@ -30,13 +30,6 @@ namespace {
 // letter sheet as well as on A4.
 const QMarginsF ReportMargins(0.5, 0.3, 0.25, 0.3); // inches: left, top, right, bottom
 
-// The longest report page: 58 counted lines of the table report, plus the
-// lines it does not count (the totals, the page number of the additional
-// payments block) come to 62. A font whose own line spacing would not fit
-// that many lines on the sheet is set a little closer (Courier New 11 pt
-// then prints at about 6 lines per inch, as on a typewriter).
-constexpr int LinesPerSheet = 62;
-
 QString askWithDialog(const QString& suggestedPath) {
     QFileDialog dialog(QApplication::activeWindow(), QStringLiteral("Save the report as PDF"),
                        suggestedPath, QStringLiteral("PDF files (*.pdf)"));
@@ -178,7 +171,14 @@ void SystemPrinter::writeLine(const std::vector<LineSegment>& segments) {
     const QFontMetricsF fm(font, printer_.get());
     const double pageHeight =
         printer_->pageLayout().paintRectPixels(printer_->resolution()).height();
-    const double lineHeight = std::min(fm.lineSpacing(), pageHeight / LinesPerSheet);
+    // The lines reserved for the page share what is left of the sheet when
+    // the font's own spacing would not leave room for them all (Courier
+    // New 11 pt then prints a long report page at about 6 lines per inch, as
+    // on a typewriter). Each line takes at most its share of the rest, so
+    // the last one reserved still lands on the sheet, whatever the fonts.
+    double lineHeight = fm.lineSpacing();
+    if (const int lines = reservedLines(); lines > 0 && pageHeight > y_)
+        lineHeight = std::min(lineHeight, (pageHeight - y_) / lines);
     // Half a pixel of slack: a sheet's lines are added up one by one, and the
     // rounding of that sum must not push the sheet's last line onto a sheet
     // of its own.

@@ -10,9 +10,11 @@
 // Text is drawn line by line at the left margin of the printable area,
 // each run of text at (column - 1) character widths of the current font.
 // The standard font is Liberation Mono 10 pt (fixed pitch, so columns line
-// up). Every sheet holds at least 62 lines, the longest report page; a
-// page that fills up before the report breaks it continues on a new sheet;
-// the page number the report reads does not change.
+// up). The lines reserved for a page are set closer when the font's own
+// spacing would not fit them on the sheet, so a report page is one sheet
+// whatever its length; a page that fills up beyond what was reserved
+// continues on a new sheet; the page number the report reads does not
+// change.
 
 #include "ui/ColumnPrinter.h"
 

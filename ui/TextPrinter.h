@@ -49,6 +49,11 @@ public:
     virtual int page() const = 0;
     /// Ends the current page: the next line is the first of a new page.
     virtual void newPage() = 0;
+    /// The current page goes on for `lines` more lines, then ends: a printer
+    /// whose sheet would not hold them at the font's own line spacing sets
+    /// them closer, so that the page stays on one sheet. The reservation
+    /// ends with the page.
+    virtual void reserveLines(int lines) = 0;
     /// Sends the pages so far to the printer and closes the job. The next
     /// print starts a new job at page 1 in the printer's standard font.
     virtual void endJob() = 0;

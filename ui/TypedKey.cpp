@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMouseEvent>
 
 #include <algorithm>
@@ -67,6 +68,15 @@ std::optional<std::int16_t> typedCharacter(const QKeyEvent& key) {
     if (!QChar::isPrint(c) && QChar::category(c) != QChar::Other_Format)
         return std::nullopt;
     return static_cast<std::int16_t>(std::min<char32_t>(c, 0x7FFF));
+}
+
+char16_t localeDecimalSeparator() {
+    const QString point = QLocale().decimalPoint();
+    return point.size() == 1 ? point.front().unicode() : u'.';
+}
+
+void typeInstead(QLineEdit& box, std::int16_t code) {
+    box.insert(QString(QChar(static_cast<char16_t>(code))));
 }
 
 void acceptTypedKeysOnly(QLineEdit& box) {

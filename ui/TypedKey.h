@@ -19,6 +19,13 @@ namespace ui {
 /// printable character typed (codes above 32767 read as 32767).
 std::optional<std::int16_t> typedCharacter(const QKeyEvent& key);
 
+/// The decimal separator of the desktop's locale (QLocale()), "," in de_DE.
+char16_t localeDecimalSeparator();
+
+/// Types `code` into `box` in place of the key being handled, as if that
+/// key had been pressed (the box's limits apply).
+void typeInstead(QLineEdit& box, std::int16_t code);
+
 /// Keeps text from reaching `box` other than by typed keys: no context
 /// menu, no dropped text, no middle-click paste. The box's key handler is
 /// then the only way in.

@@ -133,6 +133,10 @@ void AdditionalPaymentsDialog::setUpGrid() {
     grid_->view()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid_->setCell(0, 0, "Year Number");
     grid_->setCell(0, 1, "Amount of Payment");
+    // The boxes above the columns have no caption of their own: a screen
+    // reader names them by the column they fill.
+    year_->setAccessibleName(grid_->cell(0, 0));
+    payment_->setAccessibleName(grid_->cell(0, 1));
     grid_->collapseSelection();
 
     // Every shown year carries its number, also when amounts were entered
@@ -201,8 +205,13 @@ bool AdditionalPaymentsDialog::paymentKey(QKeyEvent& key) {
         year_->setFocus(Qt::TabFocusReason);
         return true;
     }
-    if (DecimalKeyFilter(*code).refused) {
+    const FilteredKey filtered = DecimalKeyFilter(*code, ui::localeDecimalSeparator());
+    if (filtered.refused) {
         ui::beep();
+        return true;
+    }
+    if (filtered.code != *code) {
+        ui::typeInstead(*payment_, filtered.code);
         return true;
     }
     return false;

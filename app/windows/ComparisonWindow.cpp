@@ -6,6 +6,7 @@
 #include "present/ModelTexts.h"
 #include "present/MortgageDefaults.h"
 
+#include "ui/AccessibleNames.h"
 #include "ui/Form.h"
 #include "ui/Grid.h"
 #include "ui/Label.h"
@@ -97,6 +98,8 @@ ComparisonWindow::ComparisonWindow(AppState& state, QWidget* parent)
       model_(state.settings.currencySymbol.toStdString()) {
     upper_ = form().get<ui::Grid>("Grid1");
     lower_ = form().get<ui::Grid>("Grid2");
+    for (const auto& [name, description] : ComparisonHelpDescriptions())
+        ui::describe(form(), qs(name), qs(description));
     connect(form().get<QPushButton>("AddPrePay1"), &QPushButton::clicked, this,
             &ComparisonWindow::additionalPayments);
     connect(form().get<QPushButton>("Calc1"), &QPushButton::clicked, this,

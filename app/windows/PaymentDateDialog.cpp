@@ -1,6 +1,7 @@
 #include "app/windows/PaymentDateDialog.h"
 
 #include "app/core/DateText.h"
+#include "app/core/TypedDate.h"
 #include "format/KeyFilters.h"
 
 #include "ui/Form.h"
@@ -115,7 +116,7 @@ bool PaymentDateDialog::dateKey(QKeyEvent& key) {
 
 void PaymentDateDialog::leaveDate() {
     const QDate today = clock_.today();
-    const std::optional<QDate> date = ReadDateText(date_->text(), today);
+    const std::optional<QDate> date = ReadTypedDate(date_->text(), today);
     editStarted_ = false;
     if (!date) {
         ui::MessageBox::show(this, "Not a valid date, try again. ", "Entry error");

@@ -35,15 +35,22 @@ void SendReport(const Report& report, const PersistentSettings& settings,
                 ui::TextPrinter& printer) {
     for (std::size_t p = 0; p < report.size(); ++p) {
         const ReportPage& page = report[p];
+        // The set-up prints the page's first, empty line.
+        const bool setUp = page.startsWithPrinterSetup;
+        const std::size_t first = setUp && !page.lines.empty() ? 1 : 0;
+        const std::vector<ReportLine> rest(page.lines.begin() + first, page.lines.end());
+        // The page's lines stay on its sheet, however many the report put on it.
+        const int lines = PrintedLineCount(rest);
         if (p > 0) {
             printer.newPage();
-            if (page.startsWithPrinterSetup)
+            printer.reserveLines(lines + (setUp ? 1 : 0));
+            if (setUp)
                 PrinterSetup(settings, printer);
+        } else {
+            printer.reserveLines(lines);
         }
-        // The set-up printed the page's first, empty line.
-        std::size_t first = page.startsWithPrinterSetup && !page.lines.empty() ? 1 : 0;
-        for (std::size_t l = first; l < page.lines.size(); ++l)
-            printLine(page.lines[l], printer);
+        for (const ReportLine& line : rest)
+            printLine(line, printer);
     }
     EndPrintJob(printer);
 }

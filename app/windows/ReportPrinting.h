@@ -25,9 +25,10 @@ void EndPrintJob(ui::TextPrinter& printer);
 /// been done by the caller (its page length is the one the report was built
 /// for), so page 1's set-up line is not printed again. Every later page that
 /// starts with the printer set-up runs PrinterSetup (font and its empty
-/// line); other pages start with the new page alone. The job then ends with
-/// EndPrintJob, also for an empty report, so the job the caller's set-up
-/// opened is closed.
+/// line); other pages start with the new page alone. Each page reserves its
+/// lines, so it stays on one sheet however many it holds. The job then ends
+/// with EndPrintJob, also for an empty report, so the job the caller's
+/// set-up opened is closed.
 void SendReport(const Report& report, const PersistentSettings& settings, ui::TextPrinter& printer);
 
 } // namespace fernmoor

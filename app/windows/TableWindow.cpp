@@ -8,6 +8,7 @@
 #include "present/ListEntries.h"
 #include "present/TableReport.h"
 
+#include "ui/AccessibleNames.h"
 #include "ui/Form.h"
 #include "ui/Grid.h"
 #include "ui/Label.h"
@@ -59,6 +60,8 @@ TableWindow::TableWindow(AppState& state, const TableWindowProfile& profile, QWi
     grid_ = form().get<ui::Grid>(profile.gridName);
     for (const char* name : ResultCellNames)
         form().get<ui::Label>(name)->setWordWrap(false);
+    for (const auto& [name, description] : HelpDescriptions(profile))
+        ui::describe(form(), qs(name), qs(description));
 
     // A new period from the list drops the additional payments.
     connect(&termBox(), &QComboBox::activated, this, [this] {
@@ -214,9 +217,7 @@ PresentationOptions TableWindow::presentationOptions() const {
     PresentationOptions options;
     options.currencySymbol = state().settings.currencySymbol.toStdString();
     options.termUnit = profile_.termUnit;
-    options.dateText = [](DayNumber day) {
-        return ShortDateText(DateOfDayNumber(day)).toStdString();
-    };
+    options.dateText = ShortDateTextWriter();
     options.extraPaymentCount = work_.extraPaymentCount;
     return options;
 }

@@ -20,22 +20,23 @@ constexpr const char* LoanTerms[] = {"24", "36", "48", "60"};
 constexpr HelpLine MortgageHelp[] = {
     {"To change any pre-programmed number, click on yellow box, type in your own, then "
      "'Calculate'. Results shown in white cells.  Read 'How to Use Programs' for details.",
-     2},
+     2, "InPrincipal InRate InTerm"},
     {"100,000.00", 4},
     {"         10%", 4},
     {"          25", 3},
-    {"Click down arrow to select different compound interest periods.", 1},
-    {"American = Monthly.  Canadian = Semi-Annual.", 2},
-    {"Click down arrow to select different payment frequencies.", 1},
+    {"Click down arrow to select different compound interest periods.", 1, "Comperiod"},
+    {"American = Monthly.  Canadian = Semi-Annual.", 2, "Comperiod"},
+    {"Click down arrow to select different payment frequencies.", 1, "FreqPmt"},
     {"Accelerated payments. 26 instead of 12 annual payments at half the monthly principal + "
      "Interest. Mortgage retired earlier.",
-     2},
-    {"Select option to show all payments or just the annual table.", 2},
-    {"Click 'View Payment Dates' to show dates, toggles to 'View Payment No.' for numbers.", 2},
+     2, "FreqPmt"},
+    {"Select option to show all payments or just the annual table.", 2, "Option1 Option2"},
+    {"Click 'View Payment Dates' to show dates, toggles to 'View Payment No.' for numbers.", 2,
+     "DateNumber"},
     {"Click 'Additional Payments'. Type year number, amount of payment. 'OK' accepts all "
      "changes, 'Erase all' sets all cells to 0. Effects all calculations unless Amortization "
      "changed or 'Erase all'. Amounts added at start of that year to Principal Payment.",
-     0},
+     0, "AddPrePay"},
 };
 
 constexpr HelpLine LoanHelp[] = {
@@ -43,12 +44,15 @@ constexpr HelpLine LoanHelp[] = {
     {"10,000.00", 4},
     {"         10%", 4},
     {"          60", 4},
-    {"Monthly.   Almost all Loans are based on monthly compounding.", 4},
-    {"Monthly.   Normally all Loans are based on one payment each month during the", 1},
-    {"               payback period.", 2},
-    {" All.         Select option to show all payments or just the annual table.", 3},
-    {"Click 'View Payment dates' to show dates, toggles to 'View Payment No.' for numbers.", 2},
-    {"Normally financial institutions do not allow additional payments. Use if allowed.", 1},
+    {"Monthly.   Almost all Loans are based on monthly compounding.", 4, "Comperiod"},
+    {"Monthly.   Normally all Loans are based on one payment each month during the", 1, "FreqPmt"},
+    {"               payback period.", 2, "FreqPmt"},
+    {" All.         Select option to show all payments or just the annual table.", 3,
+     "Option1 Option2"},
+    {"Click 'View Payment dates' to show dates, toggles to 'View Payment No.' for numbers.", 2,
+     "DateNumber"},
+    {"Normally financial institutions do not allow additional payments. Use if allowed.", 1,
+     "AddPrePay"},
 };
 
 } // namespace
@@ -175,6 +179,13 @@ std::string HelpText(const TableWindowProfile& profile) {
             text += "\r\n";
     }
     return text;
+}
+
+ControlDescriptions HelpDescriptions(const TableWindowProfile& profile) {
+    ControlDescriptions described;
+    for (const HelpLine& line : profile.help)
+        AddToDescriptions(described, line.describes, line.text);
+    return described;
 }
 
 } // namespace fernmoor

@@ -3,6 +3,7 @@
 // apart: one window class (TableWindow) is given one of these two profiles.
 
 #include "money/Money.h"
+#include "present/ControlDescriptions.h"
 #include "present/TablePresentation.h"
 
 #include "ui/Layout.h"
@@ -14,10 +15,12 @@
 
 namespace fernmoor {
 
-/// One line of the quick help and the number of CR LF pairs after it.
+/// One line of the quick help, the number of CR LF pairs after it, and the
+/// controls (names separated by blanks) whose use the line describes.
 struct HelpLine {
     const char* text;
     int lineBreaks;
+    const char* describes = "";
 };
 
 struct TableWindowProfile {
@@ -69,5 +72,8 @@ std::vector<ui::ControlRow> TableWindowControls(const TableWindowProfile& profil
 
 /// The quick help as one text: the lines with their CR LF pairs.
 std::string HelpText(const TableWindowProfile& profile);
+
+/// What the quick help says of each control it describes.
+ControlDescriptions HelpDescriptions(const TableWindowProfile& profile);
 
 } // namespace fernmoor

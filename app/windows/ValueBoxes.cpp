@@ -118,8 +118,9 @@ bool ValueBoxes::valueBoxKey(EntryBox box, QKeyEvent& key) {
     const std::optional<std::int16_t> code = ui::typedCharacter(key);
     if (!code)
         return false;
-    const FilteredKey filtered =
-        box == EntryBox::Term ? DigitKeyFilter(*code) : DecimalKeyFilter(*code);
+    const FilteredKey filtered = box == EntryBox::Term
+                                     ? DigitKeyFilter(*code)
+                                     : DecimalKeyFilter(*code, ui::localeDecimalSeparator());
     // The first key typed after a value was shown replaces it, even a key
     // the filter refuses.
     if (!editStarted_) {
@@ -128,6 +129,10 @@ bool ValueBoxes::valueBoxKey(EntryBox box, QKeyEvent& key) {
     }
     if (filtered.refused) {
         ui::beep();
+        return true;
+    }
+    if (filtered.code != *code) {
+        ui::typeInstead(edit(box), filtered.code);
         return true;
     }
     return false;

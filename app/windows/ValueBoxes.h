@@ -8,8 +8,9 @@
 //   back to the principal.
 // - In a value box, Delete clears the results; a typed key goes through
 //   DecimalKeyFilter (principal, rate) or DigitKeyFilter (term) and a
-//   refused key beeps. While the window's edit flag is 0, the first key
-//   typed empties the box and clears the results, even a refused key.
+//   refused key beeps; the locale's decimal comma types the point. While
+//   the window's edit flag is 0, the first key typed empties the box and
+//   clears the results, even a refused key.
 // - Leaving the term box with a term above the limit shows the limit's
 //   message and puts the limit in the box, whatever the edit flag is.
 //   Leaving any value box while the flag is 1 takes the text over into the

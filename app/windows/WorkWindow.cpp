@@ -6,6 +6,7 @@
 #include "present/ListEntries.h"
 #include "present/TableReport.h"
 
+#include "ui/AccessibleNames.h"
 #include "ui/Fonts.h"
 #include "ui/Form.h"
 #include "ui/Grid.h"
@@ -65,6 +66,7 @@ WorkWindow::WorkWindow(AppState& state, const char* objectName, const ui::Window
     // Smaller than the window font, so the whole help fits the box with its
     // example values level with the value boxes.
     help_->setFont(ui::designFont(QStringLiteral("MS Sans Serif"), 8, false));
+    help_->setAccessibleName(ui::accessibleCaption(QuickHelpCaption));
     boxes_ = std::make_unique<ValueBoxes>(
         ValueBoxControls{principal_, rate_, term_, compounding_, frequency_, help_, calculate},
         termUnit, state_.settings.currencySymbol);

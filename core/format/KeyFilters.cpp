@@ -14,7 +14,9 @@ FilteredKey filter(std::int16_t code, bool allowPoint) {
 
 } // namespace
 
-FilteredKey DecimalKeyFilter(std::int16_t code) {
+FilteredKey DecimalKeyFilter(std::int16_t code, char16_t decimalSeparator) {
+    if (decimalSeparator != u'.' && static_cast<char16_t>(code) == decimalSeparator && code > 0)
+        return {KeyDecimalPoint, false};
     return filter(code, true);
 }
 

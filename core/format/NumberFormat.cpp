@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -110,219 +109,20 @@ std::string formatDecimalText(std::string_view text, const DisplayPattern& p) {
     return layout(d, p);
 }
 
-// "000" .. "999": the digits of a group at once (pairs: TwoDigits).
-constexpr auto ThreeDigits = [] {
-    std::array<char, 3000> digits{};
-    for (int i = 0; i < 1000; ++i) {
-        digits[3 * i] = static_cast<char>('0' + i / 100);
-        digits[3 * i + 1] = static_cast<char>('0' + i / 10 % 10);
-        digits[3 * i + 2] = static_cast<char>('0' + i % 10);
-    }
-    return digits;
-}();
-
-// 10^0 .. 10^19: every power of ten a 64-bit count can reach.
-constexpr auto PowersOfTen = [] {
-    std::array<std::uint64_t, 20> powers{};
-    std::uint64_t power = 1;
-    for (auto& p : powers) {
-        p = power;
-        power *= 10;
-    }
-    return powers;
-}();
-
-// Number of decimal digits of `value`, none for 0: the bit width gives
-// the count or one less (1233 / 4096 is just above log10(2)), and one
-// comparison with a power of ten decides.
-int digitCount(std::uint64_t value) {
-    const int bits = 64 - std::countl_zero(value | 1);
-    const int guess = bits * 1233 >> 12;
-    return guess + (value >= PowersOfTen[guess] ? 1 : 0);
-}
-
-// A figure taken apart before any character is written, so that its length
-// is known and it is written straight into its final place.
-struct FigureParts {
-    bool negative = false;
-    std::uint64_t whole = 0;    // the integer part
-    std::uint32_t fraction = 0; // the value's decimals that are shown
-    int fractionDigits = 0;     // how many of them
-    int zeros = 0;              // "0" places after them
-    bool point = false;
-    int integerDigits = 0; // digits before the point, "0" places included
-    bool grouping = false; // a comma before every group of three but the first
-
-    int size() const {
-        const int commas = grouping && integerDigits > 0 ? (integerDigits - 1) / 3 : 0;
-        return negative + integerDigits + commas + point + fractionDigits + zeros;
-    }
-};
-
-// A count of 10^-Decimals units (Decimals 0 or 4: whole numbers and money)
-// rounded to the pattern's places, half away from zero, and laid out as the
-// pattern says.
-template <int Decimals> FigureParts figureParts(std::int64_t value, const DisplayPattern& p) {
-    static_assert(Decimals == 0 || Decimals == 4);
-    FigureParts f;
-    const int places = p.maxFractionDigits;
-    const std::uint64_t magnitude =
-        value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
-    f.whole = magnitude;
-    int decimals = 0; // the value's decimals left after rounding
-    if constexpr (Decimals == 4) {
-        // Adding half of the last shown place rounds the magnitude half up,
-        // which is half away from zero for the value; the whole part and
-        // the shown decimals then come from one division each, by constants.
-        static constexpr std::uint32_t Half[] = {5000, 500, 50, 5, 0};
-        decimals = std::min(places, 4);
-        const std::uint64_t rounded = magnitude + Half[decimals];
-        f.whole = rounded / 10000;
-        const auto rest = static_cast<std::uint32_t>(rounded - f.whole * 10000);
-        switch (decimals) {
-        case 1:
-            f.fraction = rest / 1000;
-            break;
-        case 2:
-            f.fraction = rest / 100;
-            break;
-        case 3:
-            f.fraction = rest / 10;
-            break;
-        case 4:
-            f.fraction = rest;
-            break;
-        }
-    }
-    f.negative = value < 0 && (f.whole != 0 || f.fraction != 0);
-
-    // Trailing zeros go down to the pattern's minimum: first the places
-    // beyond the value's decimals, then the value's own zero digits.
-    f.zeros = places - decimals;
-    f.fractionDigits = decimals;
-    if (p.minFractionDigits < places) {
-        f.zeros = std::max(p.minFractionDigits - decimals, 0);
-        while (f.fractionDigits > p.minFractionDigits && f.fraction % 10 == 0) {
-            f.fraction /= 10;
-            --f.fractionDigits;
-        }
-    }
-    f.point = f.zeros + f.fractionDigits > 0;
-    f.integerDigits = std::max(digitCount(f.whole), p.minIntegerDigits);
-    f.grouping = p.grouping;
-    return f;
-}
-
-// Writes the figure's f.size() characters from `begin`, from the right:
-// the fraction and groups of three by table, so no digit needs a test of
-// its own, and nothing outside the figure's own characters is touched.
-void writeFigure(char* begin, const FigureParts& f) {
-    char* o = begin + f.size();
-    if (f.zeros > 0) {
-        o -= f.zeros;
-        std::memset(o, '0', static_cast<std::size_t>(f.zeros));
-    }
-    const std::uint32_t fraction = f.fraction;
-    switch (f.fractionDigits) {
-    case 4:
-        std::memcpy(o - 4, &TwoDigits[fraction / 100 * 2], 2);
-        std::memcpy(o - 2, &TwoDigits[fraction % 100 * 2], 2);
-        break;
-    case 3:
-        o[-3] = static_cast<char>('0' + fraction / 100);
-        std::memcpy(o - 2, &TwoDigits[fraction % 100 * 2], 2);
-        break;
-    case 2:
-        std::memcpy(o - 2, &TwoDigits[fraction * 2], 2);
-        break;
-    case 1:
-        o[-1] = static_cast<char>('0' + fraction);
-        break;
-    }
-    o -= f.fractionDigits;
-    if (f.point)
-        *--o = '.';
-
-    // Full groups while more than three digits are left, then the leading
-    // group's one to three digits.
-    std::uint64_t whole = f.whole;
-    int left = f.integerDigits;
-    while (left > 3) {
-        o -= 3;
-        std::memcpy(o, &ThreeDigits[whole % 1000 * 3], 3);
-        whole /= 1000;
-        left -= 3;
-        if (f.grouping)
-            *--o = ',';
-    }
-    const char* group = &ThreeDigits[whole * 3];
-    switch (left) {
-    case 3:
-        o[-3] = group[0];
-        [[fallthrough]];
-    case 2:
-        o[-2] = group[1];
-        [[fallthrough]];
-    case 1:
-        o[-1] = group[2];
-        break;
-    }
-    o -= left;
-    if (f.negative)
-        o[-1] = '-';
-}
-
-// The figure as a string built in the caller's place. A string holds this
-// many characters without allocating (the standard library's short-string
-// room); the string starts with that many blanks, copied in one fixed-size
-// move, and is cut to the figure once it is written. Starting from the
-// figure's own length would be a call to memcpy, which costs more than the
-// figure itself.
+// A figure is built in a string the caller gets: it holds this many
+// characters without allocating (the standard library's short-string room),
+// starts with that many blanks, copied in one fixed-size move, and is cut to
+// the figure once it is written. Starting from the figure's own length would
+// be a call to memcpy, which costs more than the figure itself.
 constexpr std::size_t ShortText = 15;
 constexpr char Blanks[ShortText + 1] = "               ";
 
-// Writes the figure over `text`, which holds at least ShortText characters.
-void writeFigureOver(std::string& text, const FigureParts& f) {
-    const auto size = static_cast<std::size_t>(f.size());
-    if (size > text.size())
-        text.resize(size);
-    writeFigure(text.data(), f);
-    text.erase(size);
-}
-
-// The general path of money kept out of line, so that the fixed-places
-// path around it stays small.
-[[gnu::noinline]] void writeMoneyOver(std::string& text, Money value,
-                                      const DisplayPattern& pattern) {
-    writeFigureOver(text, figureParts<4>(value.units(), pattern));
-}
-
-std::string figureString(const FigureParts& f) {
-    std::string text(Blanks, ShortText);
-    writeFigureOver(text, f);
-    return text;
-}
-
-// Writes the figure over `out`.
-void assignFigure(std::string& out, const FigureParts& f) {
-    out.resize(static_cast<std::size_t>(f.size()));
-    writeFigure(out.data(), f);
-}
-
-// Appends the figure right-aligned in `width` characters, never cut.
-void appendFigure(std::string& out, const FigureParts& f, int width) {
-    const int size = f.size();
-    const std::size_t start = out.size();
-    out.resize(start + static_cast<std::size_t>(std::max(width, size)), ' ');
-    writeFigure(out.data() + out.size() - size, f);
-}
-
 // Groups of three for writing from the left with stores of four characters:
 // ",000" .. ",999", so that a group is stored with its comma, or from its
-// second character when there is no grouping (the fourth character stored
-// then is the next entry's comma, which the next character written
-// replaces); and the leading group with its digits at the left ("7", "42",
-// "123", then filler).
+// second character when there is no grouping, or (the leading group) from
+// its first digit that is not a leading zero. The characters stored past
+// the group are the next entry's, which the next characters written replace
+// or the figure's end cuts off.
 constexpr auto CommaGroups = [] {
     std::array<char, 4001> digits{};
     for (int i = 0; i < 1000; ++i) {
@@ -335,52 +135,46 @@ constexpr auto CommaGroups = [] {
     return digits;
 }();
 
-constexpr auto LeadingGroups = [] {
-    std::array<char, 4000> digits{};
-    for (int i = 0; i < 1000; ++i) {
-        char* d = &digits[4 * i];
-        if (i >= 100)
-            *d++ = static_cast<char>('0' + i / 100);
-        if (i >= 10)
-            *d++ = static_cast<char>('0' + i / 10 % 10);
-        if (i >= 1)
-            *d++ = static_cast<char>('0' + i % 10);
-    }
-    return digits;
-}();
+constexpr std::uint32_t PowerOfTen(int n) {
+    std::uint32_t power = 1;
+    while (n-- > 0)
+        power *= 10;
+    return power;
+}
 
-// The patterns of amounts in tables: "#" or one "0" before a point and a
-// fixed number of places (every place "0"), for money below a bound that
-// keeps the figure in a short string. Written from the left straight into
-// `text` (which holds at least ShortText characters), in stores of whole
-// groups: the digits of each group are known before any is written, so
-// nothing depends on the figure's length. Anything else is left to the
-// general path (false, `text` untouched).
+// The patterns of amounts and whole numbers in tables: "#" or one "0"
+// before the point and a fixed number of places (every place "0", or
+// none), for a value below a bound that keeps the figure in a short string.
+// Written from the left straight into `begin` (room for at least ShortText
+// characters), in stores of whole groups: the digits of each group are
+// known before any is written, so nothing depends on the figure's length.
+// Returns the figure's end; anything else is left to the exact decimal path
+// (nullptr, nothing written).
 template <int Places>
-bool writeFixedPlaces(std::string& text, std::int64_t units, const DisplayPattern& p) {
-    static_assert(Places >= 1 && Places <= 4);
-    constexpr std::uint32_t Half = Places == 4 ? 0 : 5 * PowersOfTen[3 - Places];
-    constexpr std::uint32_t Unit = static_cast<std::uint32_t>(PowersOfTen[4 - Places]);
+char* writeFixedPlaces(char* const begin, std::int64_t units, const DisplayPattern& p) {
+    static_assert(Places >= 0 && Places <= 4);
+    constexpr std::uint32_t Half = Places == 4 ? 0 : 5 * PowerOfTen(3 - Places);
+    constexpr std::uint32_t Unit = PowerOfTen(4 - Places);
     // Sign, 9 or 7 digits with commas, point and places: at most ShortText.
     constexpr std::uint64_t Bound = Places <= 2 ? 1'000'000'000 : 10'000'000;
     const std::uint64_t magnitude =
         units < 0 ? 0 - static_cast<std::uint64_t>(units) : static_cast<std::uint64_t>(units);
     const std::uint64_t rounded = magnitude + Half;
     if (rounded >= Bound * 10000)
-        return false;
+        return nullptr;
     const auto whole = static_cast<std::uint32_t>(rounded / 10000);
     const std::uint32_t fraction = (static_cast<std::uint32_t>(rounded) - whole * 10000) / Unit;
     const std::uint32_t millions = whole / 1'000'000;
     const std::uint32_t thousands = whole / 1000 % 1000;
     const std::uint32_t ones = whole % 1000;
 
-    char* const begin = text.data();
     char* o = begin;
     *o = '-';
     o += units < 0 && (whole | fraction) != 0;
     auto leading = [&](std::uint32_t group) {
-        std::memcpy(o, &LeadingGroups[group * 4], 4);
-        o += (group >= 100) + (group >= 10) + (group >= 1);
+        const int digits = (group >= 100) + (group >= 10) + (group >= 1);
+        std::memcpy(o, &CommaGroups[group * 4 + 4 - digits], 4);
+        o += digits;
     };
     const int grouping = p.grouping;
     auto next = [&](std::uint32_t group) {
@@ -400,6 +194,8 @@ bool writeFixedPlaces(std::string& text, std::int64_t units, const DisplayPatter
             *o++ = '0';
     }
 
+    if constexpr (Places == 0)
+        return o;
     *o++ = '.';
     if constexpr (Places == 4) {
         std::memcpy(o, &TwoDigits[fraction / 100 * 2], 2);
@@ -412,9 +208,32 @@ bool writeFixedPlaces(std::string& text, std::int64_t units, const DisplayPatter
     } else {
         o[0] = static_cast<char>('0' + fraction);
     }
-    o += Places;
-    text.erase(static_cast<std::size_t>(o - begin));
-    return true;
+    return o + Places;
+}
+
+// The fixed places of `pattern`, when it has them; nullptr otherwise.
+char* writeFixed(char* begin, std::int64_t units, const DisplayPattern& pattern) {
+    if (pattern.minIntegerDigits > 1 || pattern.minFractionDigits != pattern.maxFractionDigits)
+        return nullptr;
+    switch (pattern.maxFractionDigits) {
+    case 0:
+        return writeFixedPlaces<0>(begin, units, pattern);
+    case 1:
+        return writeFixedPlaces<1>(begin, units, pattern);
+    case 2:
+        return writeFixedPlaces<2>(begin, units, pattern);
+    case 3:
+        return writeFixedPlaces<3>(begin, units, pattern);
+    case 4:
+        return writeFixedPlaces<4>(begin, units, pattern);
+    }
+    return nullptr;
+}
+
+// Money that the fixed places do not take, from its exact decimal text; out
+// of line, so that the fixed-places path around it stays small.
+[[gnu::noinline]] std::string exactMoneyText(Money value, const DisplayPattern& pattern) {
+    return formatDecimalText(value.toExactString(), pattern);
 }
 
 } // namespace
@@ -428,34 +247,11 @@ std::string FormatNumber(double value, const DisplayPattern& pattern) {
 
 std::string FormatNumber(Money value, const DisplayPattern& pattern) {
     std::string text(Blanks, ShortText);
-    bool written = false;
-    if (pattern.minIntegerDigits <= 1 && pattern.minFractionDigits == pattern.maxFractionDigits) {
-        switch (pattern.maxFractionDigits) {
-        case 1:
-            written = writeFixedPlaces<1>(text, value.units(), pattern);
-            break;
-        case 2:
-            written = writeFixedPlaces<2>(text, value.units(), pattern);
-            break;
-        case 3:
-            written = writeFixedPlaces<3>(text, value.units(), pattern);
-            break;
-        case 4:
-            written = writeFixedPlaces<4>(text, value.units(), pattern);
-            break;
-        }
-    }
-    if (!written)
-        writeMoneyOver(text, value, pattern);
+    if (char* end = writeFixed(text.data(), value.units(), pattern))
+        text.erase(static_cast<std::size_t>(end - text.data()));
+    else
+        text = exactMoneyText(value, pattern);
     return text;
-}
-
-void FormatNumberInto(std::string& out, Money value, const DisplayPattern& pattern) {
-    assignFigure(out, figureParts<4>(value.units(), pattern));
-}
-
-void AppendNumber(std::string& out, Money value, const DisplayPattern& pattern, int width) {
-    appendFigure(out, figureParts<4>(value.units(), pattern), width);
 }
 
 std::string FormatNumber(double value, std::string_view pattern) {
@@ -466,12 +262,28 @@ std::string FormatNumber(Money value, std::string_view pattern) {
     return FormatNumber(value, DisplayPattern(pattern));
 }
 
+// A whole number that money holds exactly is formatted as money; a larger
+// one from its decimal text.
 std::string FormatInteger(std::int64_t value, const DisplayPattern& pattern) {
-    return figureString(figureParts<0>(value, pattern));
+    constexpr std::int64_t Largest = INT64_MAX / Money::Scale;
+    if (value >= -Largest && value <= Largest)
+        return FormatNumber(Money::fromUnits(value * Money::Scale), pattern);
+    return formatDecimalText(std::to_string(value), pattern);
 }
 
+// The row numbers of a table are written straight onto their cell.
 void AppendInteger(std::string& out, std::int64_t value, const DisplayPattern& pattern, int width) {
-    appendFigure(out, figureParts<0>(value, pattern), width);
+    char figure[ShortText + 1];
+    const bool small = value > -1'000'000'000 && value < 1'000'000'000;
+    if (char* end = small ? writeFixed(figure, value * Money::Scale, pattern) : nullptr) {
+        const auto size = static_cast<int>(end - figure);
+        out.append(static_cast<std::size_t>(std::max(width - size, 0)), ' ');
+        out.append(figure, static_cast<std::size_t>(size));
+        return;
+    }
+    const std::string text = FormatInteger(value, pattern);
+    out.append(static_cast<std::size_t>(std::max(width - static_cast<int>(text.size()), 0)), ' ');
+    out += text;
 }
 
 std::string FormatDecimalText(std::string_view text, const DisplayPattern& pattern) {

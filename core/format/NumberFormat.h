@@ -54,15 +54,11 @@ std::string FormatNumber(double value, const DisplayPattern& pattern);
 std::string FormatNumber(Money value, const DisplayPattern& pattern);
 std::string FormatNumber(double value, std::string_view pattern);
 std::string FormatNumber(Money value, std::string_view pattern);
-/// As FormatNumber, written over `out`: no temporary for a table's cells.
-void FormatNumberInto(std::string& out, Money value, const DisplayPattern& pattern);
-/// As FormatNumber, appended to `out` right-aligned in `width` characters
-/// (leading blanks; a longer figure is kept whole). A table's cells are
-/// built in place with it.
-void AppendNumber(std::string& out, Money value, const DisplayPattern& pattern, int width = 0);
 /// A whole number with a display pattern, as FormatNumber formats it.
 std::string FormatInteger(std::int64_t value, const DisplayPattern& pattern);
-/// As FormatInteger, appended as AppendNumber appends.
+/// As FormatInteger, appended to `out` right-aligned in `width` characters
+/// (leading blanks; a longer figure is kept whole). A table's cells are
+/// built in place with it.
 void AppendInteger(std::string& out, std::int64_t value, const DisplayPattern& pattern,
                    int width = 0);
 /// An exact decimal text ("-12.3400", digits with an optional sign and

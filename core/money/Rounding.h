@@ -19,15 +19,4 @@ std::optional<std::int16_t> ToInt16(double value);
 /// rounded decimal is returned. 0 for a value that is not finite.
 double Round8(double x);
 
-/// `value` / `divisor` rounded to the nearest integer, halves away from zero;
-/// `divisor` is positive.
-constexpr std::int64_t DivideRoundHalfAway(std::int64_t value, std::int64_t divisor) {
-    const std::int64_t quotient = value / divisor;
-    const std::int64_t remainder = value % divisor;
-    const std::int64_t twice = remainder < 0 ? -2 * remainder : 2 * remainder;
-    if (twice >= divisor)
-        return value < 0 ? quotient - 1 : quotient + 1;
-    return quotient;
-}
-
 } // namespace fernmoor

@@ -20,28 +20,29 @@ constexpr DisplayPattern Rate{"###.000"};
 
 struct HelpLine {
     const char* text;
-    int breaks; // CR LF pairs after the line
+    int breaks;                 // CR LF pairs after the line
+    const char* describes = ""; // the controls whose use it explains
 };
 
 // clang-format off
 constexpr HelpLine HelpLines[] = {
-    {" To change any of the pre-programmed numbers click on the yellow box and type in", 1},
-    {" your own. Read 'How to Use Programs' for greater detail.", 2},
-    {" If Additional Payments are used in a calculation a * will appear before the year", 1},
-    {" number in Retired at End of Year column. Year and Amounts with the row number", 1},
-    {" where they were used are shown in lower grid.", 2},
+    {" To change any of the pre-programmed numbers click on the yellow box and type in", 1, "InPrincipal InRate InTerm"},
+    {" your own. Read 'How to Use Programs' for greater detail.", 2, "InPrincipal InRate InTerm"},
+    {" If Additional Payments are used in a calculation a * will appear before the year", 1, "Grid1 Grid2"},
+    {" number in Retired at End of Year column. Year and Amounts with the row number", 1, "Grid1 Grid2"},
+    {" where they were used are shown in lower grid.", 2, "Grid1 Grid2"},
     {"100,000.00", 4},
     {"         10", 5},
     {"          25", 4},
-    {" Click down arrow to select different compounding periods. American = Monthly.", 1},
-    {" Canadian = Semi-Annual.", 2},
-    {" Click down arrow to select different payment frequencies.", 1},
-    {" Biweekly (Acc)elerated payments - 26 instead of 12 annual payments at half the", 1},
-    {" monthly principal + Interest. Mortgage retired earlier for great interest savings.", 3},
+    {" Click down arrow to select different compounding periods. American = Monthly.", 1, "ComPeriod"},
+    {" Canadian = Semi-Annual.", 2, "ComPeriod"},
+    {" Click down arrow to select different payment frequencies.", 1, "FreqPmt"},
+    {" Biweekly (Acc)elerated payments - 26 instead of 12 annual payments at half the", 1, "FreqPmt"},
+    {" monthly principal + Interest. Mortgage retired earlier for great interest savings.", 3, "FreqPmt"},
     {"Click 'Additional Payments'. Type year number, amount of payment <Enter>. 'OK' accepts "
      "all changes, 'Erase all' sets all cells to 0. Effects all calculations unless "
      "Amortization changed or 'Erase all'. Amounts added at start of that year to Principal "
-     "Payment.", 0},
+     "Payment.", 0, "AddPrePay1"},
 };
 // clang-format on
 constexpr int FirstHelpValue = 5; // "100,000.00", then the rate and the term
@@ -113,6 +114,13 @@ std::string ComparisonHelpText() {
             text += "\r\n";
     }
     return text;
+}
+
+ControlDescriptions ComparisonHelpDescriptions() {
+    ControlDescriptions described;
+    for (const HelpLine& line : HelpLines)
+        AddToDescriptions(described, line.describes, line.text);
+    return described;
 }
 
 std::array<int, 3> ComparisonHelpValueLines() {

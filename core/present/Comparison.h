@@ -8,6 +8,7 @@
 // both drive it, so the screen, the printout and the command line agree.
 
 #include "engine/Schedule.h"
+#include "present/ControlDescriptions.h"
 
 #include <algorithm>
 #include <array>
@@ -40,6 +41,8 @@ ScheduleInput ComparisonStartInput(int defaultCompounding, const DayCount& dayCo
 
 /// The quick-help text, lines and line breaks (CR LF) as the window shows it.
 std::string ComparisonHelpText();
+/// What the quick help says of each control it describes.
+ControlDescriptions ComparisonHelpDescriptions();
 /// The lines (counted from 0, each ended by CR LF) of the help text's three
 /// example values, which stand beside the principal, rate and term boxes.
 std::array<int, 3> ComparisonHelpValueLines();

@@ -60,6 +60,11 @@ private:
 
 } // namespace
 
+int PrintedLineCount(const std::vector<ReportLine>& lines) {
+    const std::string text = ReportText({{false, lines}});
+    return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+}
+
 std::string ReportText(const Report& report) {
     std::string out;
     for (std::size_t p = 0; p < report.size(); ++p) {

@@ -42,4 +42,7 @@ inline constexpr int CourierNewPageLength = 58;
 /// line, and a CR LF (or lone CR or LF) inside a text starts a new line.
 std::string ReportText(const Report& report);
 
+/// The lines `lines` take on paper, placed as ReportText places them.
+int PrintedLineCount(const std::vector<ReportLine>& lines);
+
 } // namespace fernmoor

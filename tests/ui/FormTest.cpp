@@ -302,11 +302,12 @@ private slots:
             QVERIFY2(w->autoFillBackground(), name);
             QVERIFY2(w->palette().color(w->backgroundRole()) == cyan, name);
         }
-        // A label without a colour has the platform's, not the window's cyan.
+        // A label without a colour has the look's light grey face, not the
+        // window's cyan, and a button without one the same face.
         QCOMPARE(form.get("Plain")->palette().color(QPalette::Window),
-                 QApplication::palette().color(QPalette::Window));
+                 lookPalette().color(QPalette::Window));
         QCOMPARE(form.get("Later")->palette().color(QPalette::Button),
-                 QApplication::palette().color(QPalette::Button));
+                 lookPalette().color(QPalette::Button));
     }
 
     void fonts() {

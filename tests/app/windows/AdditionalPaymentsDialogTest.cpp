@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -277,6 +278,40 @@ private slots:
         auto* edit = open.dialog.form().get<QLineEdit>(box);
         edit->setFocus();
         QTest::keyClicks(edit, typed);
+        QCOMPARE(edit->text(), shown);
+        QCOMPARE(ui::beepCount(), beeps);
+    }
+
+    // Under de_DE the comma key types the point in the amount, within its
+    // 8 characters; the year takes no comma.
+    void theDecimalCommaOfTheLocale_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("beeps");
+        QTest::newRow("amount") << "InPayment"
+                                << "1000,5"
+                                << "1000.5" << 0;
+        QTest::newRow("amount at most 8 characters") << "InPayment"
+                                                     << "12345,678"
+                                                     << "12345.67" << 0;
+        QTest::newRow("year") << "InYear"
+                              << "1,"
+                              << "1" << 1;
+    }
+
+    void theDecimalCommaOfTheLocale() {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(int, beeps);
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        ExtraPayments payments;
+        OpenPrePay open(payments, 25);
+        auto* edit = open.dialog.form().get<QLineEdit>(box);
+        edit->setFocus();
+        QTest::keyClicks(edit, typed);
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         QCOMPARE(edit->text(), shown);
         QCOMPARE(ui::beepCount(), beeps);
     }

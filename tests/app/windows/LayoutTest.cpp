@@ -1,19 +1,12 @@
 // The rules every window's layout keeps (see FormRules.h), checked on every
 // built window, and a broken form to show that the checks catch each fault.
-// A new window adds one line to the list below.
+#include "AllWindows.h"
 #include "FormRules.h"
 #include "WindowTestSupport.h"
-#include "app/windows/AdditionalPaymentsDialog.h"
 #include "app/windows/BackgroundWindow.h"
-#include "app/windows/ComparisonWindow.h"
 #include "app/windows/GraphWindow.h"
 #include "app/windows/MainMenu.h"
-#include "app/windows/PaymentDateDialog.h"
-#include "app/windows/PersonalizeDialog.h"
-#include "app/windows/PrintHeadingDialog.h"
-#include "app/windows/TableWindow.h"
 
-#include "engine/ExtraPayments.h"
 #include "ui/Form.h"
 
 #include <QTest>
@@ -21,45 +14,6 @@
 namespace fernmoor::test {
 
 namespace {
-
-using MakeWindow = std::function<std::unique_ptr<QWidget>(AppState&)>;
-
-template <class W> MakeWindow withState() {
-    return [](AppState& state) { return std::make_unique<W>(state); };
-}
-template <class W> MakeWindow withoutState() {
-    return [](AppState&) { return std::make_unique<W>(); };
-}
-
-// Every window of the program, by its objectName.
-const std::pair<const char*, MakeWindow> AllWindows[] = {
-    {"MenuMain", withState<MainMenu>()},
-    {"bakgnd", withoutState<BackgroundWindow>()},
-    {"ChangeFnt", withState<PersonalizeDialog>()},
-    {"NamInput", withoutState<PrintHeadingDialog>()},
-    {"PrePay",
-     [](AppState&) {
-         static ExtraPayments payments;
-         return std::make_unique<AdditionalPaymentsDialog>(payments, 25.0);
-     }},
-    {"MortComp", withState<ComparisonWindow>()},
-    {"DateInput",
-     [](AppState& state) {
-         return std::make_unique<PaymentDateDialog>(state.firstPayDate, *state.clock);
-     }},
-    {"CdnMort",
-     [](AppState& state) { return std::make_unique<TableWindow>(state, MortgageTablesProfile); }},
-    {"Loans",
-     [](AppState& state) {
-         return std::make_unique<TableWindow>(state, PersonalLoanTablesProfile);
-     }},
-    {"Graphics",
-     [](AppState& state) {
-         GraphRequest request;
-         request.caller = ChartCaller::MortgageTables;
-         return std::make_unique<GraphWindow>(state, std::move(request));
-     }},
-};
 
 // A form that breaks every rule once: a button beyond the window's edge, an
 // option wider than its frame, and "&Print" twice.
@@ -78,14 +32,14 @@ class LayoutTest : public QObject {
 private slots:
     void everyWindowKeepsTheRules_data() {
         QTest::addColumn<int>("window");
-        for (int i = 0; i < int(std::size(AllWindows)); ++i)
-            QTest::newRow(AllWindows[i].first) << i;
+        for (int i = 0; i < int(AllWindows().size()); ++i)
+            QTest::newRow(AllWindows()[i].first) << i;
     }
 
     void everyWindowKeepsTheRules() {
         QFETCH(int, window);
         TestState fixture;
-        const auto& [name, make] = AllWindows[window];
+        const auto& [name, make] = AllWindows()[window];
         std::unique_ptr<QWidget> w = make(fixture.state);
         QCOMPARE(w->objectName(), QString(name));
         const QStringList violations = FormRuleViolations(*w);

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QTest>
 
@@ -142,6 +143,41 @@ private slots:
         QCOMPARE(reopened.form().get<QLineEdit>("InDate")->text(), taken);
         QTest::keyClick(open.ok(), Qt::Key_Return);
         QVERIFY(!open.dialog.isVisible());
+    }
+
+    // The locale's numeric forms, typed with any number of digits, and ISO
+    // dates are taken over and shown in the locale's short form.
+    void theLocalesNumericFormsAreTakenOver_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("taken");
+        QTest::newRow("de_DE") << "de_DE"
+                               << "31.1.2026"
+                               << "31.01.26";
+        QTest::newRow("de_DE ISO") << "de_DE"
+                                   << "2026-01-31"
+                                   << "31.01.26";
+        QTest::newRow("en_US") << "en_US"
+                               << "1/31/2026"
+                               << "1/31/26";
+        QTest::newRow("en_US dashes") << "en_US"
+                                      << "1-31-2026"
+                                      << "1/31/26";
+    }
+
+    void theLocalesNumericFormsAreTakenOver() {
+        QFETCH(QString, locale);
+        QFETCH(QString, typed);
+        QFETCH(QString, taken);
+        QLocale::setDefault(QLocale(locale));
+        {
+            OpenDateInput open(FirstPayDateText(QDate(1996, 12, 21), Today));
+            open.type(typed);
+            QCOMPARE(invalidDateMessages(), 0);
+            QCOMPARE(open.date()->text(), taken);
+            QCOMPARE(open.dialog.firstPayDate(), taken);
+        }
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     }
 
     void anEntryThatIsNoDateIsRefused_data() {

@@ -1,11 +1,12 @@
-// Long table reports printed through the real printer layer into a PDF: each
-// report page is one sheet of A4 or Letter paper, with every line on it; and
-// the graph window's printout, one sheet of drawing. The PDF is read back
-// with pdfinfo and pdftotext.
+// The longest pages of the table and comparison reports printed through the
+// real printer layer into a PDF: each report page is one sheet of A4 or
+// Letter paper, with every line on it; and the graph window's printout, one
+// sheet of drawing. The PDF is read back with pdfinfo and pdftotext.
 #include "app/windows/ReportPrinting.h"
 
 #include "app/windows/GraphWindow.h"
 
+#include "present/ComparisonReport.h"
 #include "present/MortgageDefaults.h"
 #include "present/TableReport.h"
 #include "ui/Form.h"
@@ -54,8 +55,22 @@ int sheetCount(const QString& path) {
     return pages.match(run(FERNMOOR_PDFINFO, {path})).captured(1).toInt();
 }
 
+// A report built for the page length of the printer set-up, printed with
+// Courier New 11 pt or the standard font on `paper` into `target`.
+Report print(const std::function<Report(int linesPerPage)>& build, int fontChoice,
+             const QPageSize& paper, const QString& target) {
+    AppState state;
+    state.settings.printerFontChoice = static_cast<std::int16_t>(fontChoice);
+    ui::SystemPrinter printer(ui::SystemPrinter::Destination::Pdf,
+                              [&](const QString&) { return target; });
+    printer.setPdfPageSize(paper);
+    const Report report = build(PrinterSetup(state.settings, printer));
+    SendReport(report, state.settings, printer);
+    return report;
+}
+
 // A loan of `months` monthly payments with $1 in each of the first
-// `extraYears` years, printed with Courier New 11 pt or the standard font.
+// `extraYears` years.
 Report printLoan(int months, int extraYears, int fontChoice, const QPageSize& paper,
                  const QString& target) {
     ScheduleInput input = DefaultMortgageInput();
@@ -69,17 +84,54 @@ Report printLoan(int months, int extraYears, int fontChoice, const QPageSize& pa
     options.termUnit = TermUnit::Months;
     options.extraPaymentCount = extraYears;
     const TablePresentation shown = PresentSchedule(result, input, options);
+    return print(
+        [&](int linesPerPage) {
+            return BuildTableReport({input, result, shown, options, "Sheet check", linesPerPage});
+        },
+        fontChoice, paper, target);
+}
 
-    AppState state;
-    state.settings.printerFontChoice = static_cast<std::int16_t>(fontChoice);
-    ui::SystemPrinter printer(ui::SystemPrinter::Destination::Pdf,
-                              [&](const QString&) { return target; });
-    printer.setPdfPageSize(paper);
-    const int linesPerPage = PrinterSetup(state.settings, printer);
-    const Report report =
-        BuildTableReport({input, result, shown, options, "Sheet check", linesPerPage});
-    SendReport(report, state.settings, printer);
-    return report;
+// `rows` comparison rows, each with $1 in each of the first `extraYears` years.
+Report printComparison(int rows, int extraYears, int fontChoice, const QPageSize& paper,
+                       const QString& target) {
+    ComparisonModel model;
+    ScheduleInput input = ComparisonStartInput(0, DayCountRow(NormalDayCountIndex));
+    input.extraPayments.numberYears(25);
+    for (int y = 1; y <= extraYears; ++y)
+        input.extraPayments.setAmount(y, Money::fromInteger(1));
+    for (int r = 0; r < rows; ++r)
+        model.calculate(input);
+    return print(
+        [&](int linesPerPage) { return BuildComparisonReport(model, "Sheet check", linesPerPage); },
+        fontChoice, paper, target);
+}
+
+int longestPage(const Report& report) {
+    std::size_t longest = 0;
+    for (const ReportPage& page : report)
+        longest = std::max(longest, page.lines.size());
+    return int(longest);
+}
+
+// Every report page is one sheet, which holds the page's first and last
+// lines that are not empty.
+void verifySheets(const Report& report, const QString& target) {
+    QCOMPARE(sheetCount(target), int(report.size()));
+    const QList<QStringList> text = sheets(target);
+    QCOMPARE(int(text.size()), int(report.size()));
+    for (int p = 0; p < int(report.size()); ++p) {
+        const std::vector<ReportLine>& lines = report[p].lines;
+        const auto notEmpty = [](const ReportLine& line) { return !line.empty(); };
+        const auto first = std::find_if(lines.begin(), lines.end(), notEmpty);
+        const auto last = std::find_if(lines.rbegin(), lines.rend(), notEmpty);
+        QVERIFY(first != lines.end() && last != lines.rend());
+        const QString sheet = text[p].join(u'\n');
+        for (const ReportLine* line : {&*first, &*last}) {
+            const QString expected = QString::fromStdString(line->front().text).trimmed();
+            QVERIFY2(sheet.contains(expected),
+                     qPrintable(QStringLiteral("sheet %1 lacks %2").arg(p + 1).arg(expected)));
+        }
+    }
 }
 
 } // namespace
@@ -104,6 +156,9 @@ private slots:
         QTest::newRow("Courier New, 300 payments, Letter") << 300 << 0 << 1 << letter << 60;
         QTest::newRow("Courier New, 300 payments, A4") << 300 << 0 << 1 << a4 << 60;
         QTest::newRow("standard font, 300 payments, Letter") << 300 << 0 << 0 << letter << 55;
+        // The standard font's longest page: 27 rows leave the counter at 52.
+        QTest::newRow("standard font, longest page, Letter") << 27 << 3 << 0 << letter << 57;
+        QTest::newRow("standard font, longest page, A4") << 27 << 3 << 0 << a4 << 57;
         // 32 rows leave the counter at 57: the totals and the page number of
         // the additional payments block make the longest page, 62 lines.
         QTest::newRow("Courier New, longest page, Letter") << 32 << 3 << 1 << letter << 62;
@@ -125,24 +180,68 @@ private slots:
         QTemporaryDir dir;
         const QString target = dir.filePath("report.pdf");
         const Report report = printLoan(months, extraYears, fontChoice, paper, target);
+        QCOMPARE(fernmoor::test::longestPage(report), longestPage);
+        verifySheets(report, target);
+    }
 
-        std::size_t longest = 0;
-        for (const ReportPage& page : report)
-            longest = std::max(longest, page.lines.size());
-        QCOMPARE(int(longest), longestPage);
+    // The comparison's longest pages: the first page when the second table
+    // breaks at L = 60 (its counter runs one line behind the page), or a
+    // later page breaking at L = 55 with the standard font's 53 lines.
+    void everyComparisonPageIsOneSheet_data() {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("extraYears");
+        QTest::addColumn<int>("fontChoice");
+        QTest::addColumn<QPageSize>("paper");
+        QTest::addColumn<int>("longestPage"); // lines
+        const QPageSize letter(QPageSize::Letter), a4(QPageSize::A4);
+        QTest::newRow("Courier New, longest first page, Letter") << 2 << 13 << 1 << letter << 61;
+        QTest::newRow("Courier New, longest first page, A4") << 2 << 13 << 1 << a4 << 61;
+        QTest::newRow("standard font, longest later page, Letter") << 6 << 12 << 0 << letter << 57;
+        QTest::newRow("standard font, longest later page, A4") << 6 << 12 << 0 << a4 << 57;
+    }
 
-        QCOMPARE(sheetCount(target), int(report.size()));
-        const QList<QStringList> text = sheets(target);
-        QCOMPARE(int(text.size()), int(report.size()));
-        for (int p = 0; p < int(report.size()); ++p) {
-            // The sheet holds its page's last line that is not empty.
-            auto last = std::find_if(report[p].lines.rbegin(), report[p].lines.rend(),
-                                     [](const ReportLine& line) { return !line.empty(); });
-            QVERIFY(last != report[p].lines.rend());
-            const QString lastText = QString::fromStdString(last->front().text).trimmed();
-            QVERIFY2(text[p].join(u'\n').contains(lastText),
-                     qPrintable(QStringLiteral("sheet %1 lacks %2").arg(p + 1).arg(lastText)));
-        }
+    void everyComparisonPageIsOneSheet() {
+        QFETCH(int, rows);
+        QFETCH(int, extraYears);
+        QFETCH(int, fontChoice);
+        QFETCH(QPageSize, paper);
+        QFETCH(int, longestPage);
+        QTemporaryDir dir;
+        const QString target = dir.filePath("comparison.pdf");
+        const Report report = printComparison(rows, extraYears, fontChoice, paper, target);
+        QVERIFY(report.size() > 1);
+        QCOMPARE(fernmoor::test::longestPage(report), longestPage);
+        verifySheets(report, target);
+    }
+
+    // A page far longer than any report makes today still takes one sheet:
+    // the page holds what the report put on it, not what the report's line
+    // counter estimated.
+    void aPageOfAnyLengthIsOneSheet_data() {
+        QTest::addColumn<int>("fontChoice");
+        QTest::addColumn<QPageSize>("paper");
+        QTest::newRow("Courier New, Letter") << 1 << QPageSize(QPageSize::Letter);
+        QTest::newRow("standard font, A4") << 0 << QPageSize(QPageSize::A4);
+    }
+
+    void aPageOfAnyLengthIsOneSheet() {
+        QFETCH(int, fontChoice);
+        QFETCH(QPageSize, paper);
+        QTemporaryDir dir;
+        const QString target = dir.filePath("long.pdf");
+        const Report report = print(
+            [](int) {
+                Report pages(2);
+                for (ReportPage& page : pages) {
+                    page.startsWithPrinterSetup = true;
+                    page.lines.emplace_back();
+                    for (int l = 1; l <= 100; ++l)
+                        page.lines.push_back({{2, "line " + std::to_string(l)}});
+                }
+                return pages;
+            },
+            fontChoice, paper, target);
+        verifySheets(report, target);
     }
 
     // "To Printer" in the graph window, answered Yes twice, with no printer:

@@ -1,7 +1,7 @@
 // The value boxes' editing protocol on a bare set of controls: the parts
 // that the windows' own tests do not reach (the focus going to a popup or
 // another application, the term limit while no edit is in progress, Enter
-// in the help box).
+// in the help box, the decimal comma of the desktop's locale).
 #include "app/windows/ValueBoxes.h"
 #include "WindowTestSupport.h"
 
@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
@@ -79,6 +80,7 @@ private slots:
         ui::MessageBox::reset();
         ui::resetBeepCount();
     }
+    void cleanup() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
 
     // A list's popup or another application taking the focus leaves the
     // edit in progress; any other focus change takes the text over.
@@ -139,6 +141,56 @@ private slots:
         QCOMPARE(b.boxes->shown(EntryBox::Term), std::string("            25"));
         QVERIFY(!b.boxes->editStarted());
         QCOMPARE(b.cleared, 0);
+    }
+
+    // The key of the locale's decimal separator types the point in the
+    // principal and rate boxes, so the figure keeps its pattern; the
+    // point keeps working, and where the comma is no decimal separator
+    // (or in the term box) it is refused as before.
+    void theLocalesDecimalCommaTypesThePoint_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("beeps");
+        QTest::addColumn<QString>("shown");
+        const int principal = int(EntryBox::Principal), rate = int(EntryBox::Rate),
+                  term = int(EntryBox::Term);
+        QTest::newRow("de_DE rate, comma") << "de_DE" << rate << "6,5"
+                                           << "6.5" << 0 << "          6.500%";
+        QTest::newRow("de_DE rate, point") << "de_DE" << rate << "6.5"
+                                           << "6.5" << 0 << "          6.500%";
+        QTest::newRow("fr_CA rate, comma") << "fr_CA" << rate << "6,5"
+                                           << "6.5" << 0 << "          6.500%";
+        QTest::newRow("de_DE principal") << "de_DE" << principal << "250000,75"
+                                         << "250000.75" << 0 << "     $250,000.75";
+        QTest::newRow("de_DE term, comma") << "de_DE" << term << "2,5"
+                                           << "25" << 1 << "              25";
+        QTest::newRow("en_US rate, comma") << "en_US" << rate << "6,5"
+                                           << "65" << 1 << "         65.000%";
+        QTest::newRow("en_US rate, point") << "en_US" << rate << "6.5"
+                                           << "6.5" << 0 << "          6.500%";
+        QTest::newRow("de_CH rate, comma") << "de_CH" << rate << "6,5"
+                                           << "65" << 1 << "         65.000%";
+    }
+
+    void theLocalesDecimalCommaTypesThePoint() {
+        QFETCH(QString, locale);
+        QFETCH(int, box);
+        QFETCH(QString, keys);
+        QFETCH(QString, typed);
+        QFETCH(int, beeps);
+        QFETCH(QString, shown);
+        QLocale::setDefault(QLocale(locale));
+        Boxes b(TermUnit::Years);
+        const auto entry = static_cast<EntryBox>(box);
+        b.watched(entry)->setFocus(Qt::OtherFocusReason);
+        QTRY_VERIFY(b.watched(entry)->hasFocus());
+        QTest::keyClicks(b.watched(entry), keys);
+        QCOMPARE(b.edit(entry).text(), typed);
+        QCOMPARE(ui::beepCount(), beeps);
+        b.loseFocus(entry, Qt::TabFocusReason);
+        QCOMPARE(b.edit(entry).text(), shown);
     }
 
     // Enter in the help box goes back to the principal; nothing is typed

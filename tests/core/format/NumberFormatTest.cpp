@@ -86,7 +86,6 @@ TEST(NumberFormat, IntegerDigitsAndDecimalTextAgree) {
     std::mt19937_64 random(3);
     std::uniform_int_distribution<std::int64_t> sixteenths(-(std::int64_t{1} << 40),
                                                            std::int64_t{1} << 40);
-    std::string reused = "a long text that the next figure replaces";
     for (int i = 0; i < 20000; ++i) {
         const std::int64_t n = i < 100 ? i - 50 : sixteenths(random) >> (i % 40);
         const Money money = Money::fromUnits(n * 625);
@@ -95,8 +94,6 @@ TEST(NumberFormat, IntegerDigitsAndDecimalTextAgree) {
             const DisplayPattern pattern(text);
             const std::string expected = FormatNumber(money.toDouble(), pattern);
             EXPECT_EQ(FormatNumber(money, pattern), expected) << n << "/16 " << text;
-            FormatNumberInto(reused, money, pattern);
-            EXPECT_EQ(reused, expected) << n << "/16 " << text;
             EXPECT_EQ(FormatInteger(whole, pattern), FormatNumber(double(whole), pattern))
                 << whole << " " << text;
         }
@@ -135,19 +132,13 @@ TEST(NumberFormat, EveryPathAgreesWithTheExactDecimal) {
             const std::string expected = FormatDecimalText(money.toExactString(), pattern);
             const std::string context = money.toExactString() + " with " + text;
             EXPECT_EQ(FormatNumber(money, pattern), expected) << context;
-            std::string over = "a text longer than any figure it is replaced by";
-            FormatNumberInto(over, money, pattern);
-            EXPECT_EQ(over, expected) << context;
-            for (int width : {0, 12, 20}) {
-                std::string line = prefix;
-                AppendNumber(line, money, pattern, width);
-                EXPECT_EQ(line, prefix + RightAlignFigure(expected, width)) << context;
-            }
             const std::string whole = FormatDecimalText(std::to_string(n), pattern);
             EXPECT_EQ(FormatInteger(n, pattern), whole) << n << " with " << text;
-            std::string line = prefix;
-            AppendInteger(line, n, pattern, 8);
-            EXPECT_EQ(line, prefix + RightAlignFigure(whole, 8)) << n << " with " << text;
+            for (int width : {0, 8, 20}) {
+                std::string line = prefix;
+                AppendInteger(line, n, pattern, width);
+                EXPECT_EQ(line, prefix + RightAlignFigure(whole, width)) << n << " with " << text;
+            }
         }
     }
 }

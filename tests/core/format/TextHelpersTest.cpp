@@ -75,6 +75,26 @@ TEST(KeyFilters, DecimalAndDigitFilters) {
     }
 }
 
+// Where the desktop writes decimals with a comma, the comma key gives the
+// point; the point itself still passes, and no other key changes.
+TEST(KeyFilters, TheLocalesDecimalSeparatorBecomesThePoint) {
+    struct Case {
+        char16_t separator;
+        int code;
+        int gives; // 0 = refused
+    };
+    const Case cases[] = {
+        {u',', ',', '.'}, {u',', '.', '.'}, {u',', '5', '5'},         {u',', ';', 0},
+        {u'.', ',', 0},   {u'.', '.', '.'}, {u'\u066B', 0x066B, '.'}, {u',', 8, 8},
+    };
+    for (const Case& c : cases) {
+        const FilteredKey key = DecimalKeyFilter(static_cast<std::int16_t>(c.code), c.separator);
+        EXPECT_EQ(key.code, c.gives) << c.code;
+        EXPECT_EQ(key.refused, c.gives == 0) << c.code;
+    }
+    EXPECT_TRUE(DigitKeyFilter(',').refused);
+}
+
 TEST(Dates, MonthArithmeticClampsToTheEndOfTheMonth) {
     const DayNumber jan31 = *DayNumberOf({2023, 1, 31});
     const std::pair<int, const char*> cases[] = {
