@@ -1,6 +1,5 @@
 #include "app/windows/ComparisonWindow.h"
 
-#include "app/windows/AdditionalPaymentsDialog.h"
 #include "app/windows/QuickHelpBox.h"
 #include "present/ComparisonReport.h"
 #include "present/ModelTexts.h"
@@ -83,6 +82,7 @@ const WorkWindowControls FrameControls{.compounding = "ComPeriod",
                                        .printButton = "Prt1",
                                        .graphButton = "Graphs1",
                                        .calculateButton = "Calc1",
+                                       .additionalPaymentsButton = "AddPrePay1",
                                        .exitButton = "Exitbut1",
                                        .covered = {"Grid1", "Grid2"}};
 
@@ -100,8 +100,6 @@ ComparisonWindow::ComparisonWindow(AppState& state, QWidget* parent)
     lower_ = form().get<ui::Grid>("Grid2");
     for (const auto& [name, description] : ComparisonHelpDescriptions())
         ui::describe(form(), qs(name), qs(description));
-    connect(form().get<QPushButton>("AddPrePay1"), &QPushButton::clicked, this,
-            &ComparisonWindow::additionalPayments);
     connect(form().get<QPushButton>("Calc1"), &QPushButton::clicked, this,
             &ComparisonWindow::calculate);
 
@@ -165,30 +163,12 @@ void ComparisonWindow::showHelpText() {
     ShowQuickHelp(help, qs(ComparisonHelpText()), anchors);
 }
 
-void ComparisonWindow::additionalPayments() {
-    clearResults();
-    endEdit();
-    EditAdditionalPayments(extraPayments_, value(EntryBox::Term).toDouble(), this);
-}
-
 // ---- The calculation ----
-
-ScheduleInput ComparisonWindow::pressInput() const {
-    ScheduleInput in = DefaultMortgageInput();
-    in.principal = value(EntryBox::Principal);
-    in.ratePercent = value(EntryBox::Rate);
-    in.termYears = value(EntryBox::Term);
-    in.compounding = compounding();
-    in.frequency = frequency();
-    in.dayCount = state().dayCount.row();
-    in.extraPayments = extraPayments_;
-    return in;
-}
 
 void ComparisonWindow::calculate() {
     startCalculation();
     const int rowsBefore = model_.rows();
-    const ComparisonPress press = model_.calculate(pressInput());
+    const ComparisonPress press = model_.calculate(loanInput());
 
     const ScheduleResult& result = press.result;
     if (result.reached(CalculationStage::RatesKnown)) {
