@@ -38,6 +38,8 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     fernmoor::SetUpApplication();
+    // The desktop entry's name, which Wayland compositors match the windows to.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.fernmoor.Fernmoor"));
 
     const fernmoor::Clock clock;
     fernmoor::AppState state;

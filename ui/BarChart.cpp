@@ -215,13 +215,45 @@ void fillBar(QPainter& p, const QPolygonF& shape, const QColor& colour) {
     p.drawPolygon(shape);
 }
 
+// The lines of a hatch pattern over `r`, drawn as lines at the chart's
+// scale (`k` device pixels per design pixel): a brush's own pattern is
+// eight device pixels whatever the device, a fifth of a millimetre on a
+// printer's page, where the bars' patterns would print as plain greys.
+// The lines are laid from the device's origin, so neighbouring areas of
+// one pattern line up.
+void hatch(QPainter& p, const QRectF& r, Qt::BrushStyle style, const QColor& colour, double k) {
+    const bool horizontal = style == Qt::HorPattern || style == Qt::CrossPattern;
+    const bool vertical = style == Qt::VerPattern || style == Qt::CrossPattern;
+    const bool falling = style == Qt::FDiagPattern || style == Qt::DiagCrossPattern; // "\"
+    const bool rising = style == Qt::BDiagPattern || style == Qt::DiagCrossPattern;  // "/"
+    const double step = 6 * k;
+    const double diagonalStep = step * std::sqrt(2.0);
+    p.save();
+    p.setClipRect(r, Qt::IntersectClip);
+    p.setPen(QPen(colour, std::max(1.0, std::round(k)), Qt::SolidLine, Qt::FlatCap));
+    const auto from = [](double low, double pitch) { return std::floor(low / pitch) * pitch; };
+    if (horizontal)
+        for (double y = from(r.top(), step); y <= r.bottom(); y += step)
+            p.drawLine(QPointF(r.left(), y), QPointF(r.right(), y));
+    if (vertical)
+        for (double x = from(r.left(), step); x <= r.right(); x += step)
+            p.drawLine(QPointF(x, r.top()), QPointF(x, r.bottom()));
+    // A falling line holds y - x = c, a rising one y + x = c.
+    if (falling)
+        for (double c = from(r.top() - r.right(), diagonalStep); c <= r.bottom() - r.left();
+             c += diagonalStep)
+            p.drawLine(QPointF(r.left(), r.left() + c), QPointF(r.right(), r.right() + c));
+    if (rising)
+        for (double c = from(r.top() + r.left(), diagonalStep); c <= r.bottom() + r.right();
+             c += diagonalStep)
+            p.drawLine(QPointF(r.left(), c - r.left()), QPointF(r.right(), c - r.right()));
+    p.restore();
+}
+
 void fillFront(QPainter& p, const QRectF& r, const BarFill& fill, double k) {
     p.fillRect(r, fill.colour);
-    if (fill.pattern != Qt::NoBrush && fill.pattern != Qt::SolidPattern) {
-        QBrush pattern(fill.patternColour, fill.pattern);
-        pattern.setTransform(QTransform::fromScale(k, k));
-        p.fillRect(r, pattern);
-    }
+    if (fill.pattern != Qt::NoBrush && fill.pattern != Qt::SolidPattern)
+        hatch(p, r, fill.pattern, fill.patternColour, k);
 }
 
 // A rectangle the chart can be laid out in: at least a pixel each way and

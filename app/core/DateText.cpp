@@ -1,6 +1,10 @@
 #include "app/core/DateText.h"
 
-#include <QLocale>
+#include "money/DigitPairs.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
 
 namespace fernmoor {
 
@@ -23,6 +27,193 @@ bool hasFourDigitYear(const QString& format) {
 
 QString ShortDateText(QDate date) {
     return QLocale().toString(date, QLocale::ShortFormat);
+}
+
+DatePatternWriter::DatePatternWriter(const QLocale& locale, const QString& pattern)
+    : locale_(locale), pattern_(pattern) {
+    direct_ = locale_.zeroDigit() == QLatin1String("0");
+    if (direct_)
+        readPattern();
+}
+
+// The pattern as QLocale reads it: runs of one letter (d, M, y) are
+// fields, text in single quotes is kept as it is ('' is a quote), and
+// anything else, other letters too, is text.
+void DatePatternWriter::readPattern() {
+    auto addText = [this](const QString& text) {
+        if (text.isEmpty())
+            return;
+        if (parts_.empty() || parts_.back().field != Field::Text)
+            parts_.push_back({Field::Text, {}});
+        parts_.back().text += text.toStdString();
+    };
+    const qsizetype size = pattern_.size();
+    qsizetype i = 0;
+    while (i < size) {
+        const QChar c = pattern_[i];
+        if (c == u'\'') {
+            ++i;
+            if (i < size && pattern_[i] == u'\'') { // '' outside quotes
+                addText(QStringLiteral("'"));
+                ++i;
+                continue;
+            }
+            QString quoted;
+            while (i < size) {
+                if (pattern_[i] == u'\'') {
+                    if (i + 1 < size && pattern_[i + 1] == u'\'') {
+                        quoted += u'\'';
+                        i += 2;
+                        continue;
+                    }
+                    ++i; // the closing quote
+                    break;
+                }
+                quoted += pattern_[i++];
+            }
+            addText(quoted);
+            continue;
+        }
+        qsizetype run = 1;
+        while (i + run < size && pattern_[i + run] == c)
+            ++run;
+        Field field = Field::Text;
+        if (c == u'y') {
+            run = run >= 4 ? 4 : run >= 2 ? 2 : 1;
+            field = run == 4 ? Field::Year4 : run == 2 ? Field::Year2 : Field::Text;
+        } else if (c == u'M' || c == u'd') {
+            run = std::min<qsizetype>(run, 4);
+            static constexpr Field Months[] = {Field::Month, Field::Month2, Field::MonthName,
+                                               Field::LongMonthName};
+            static constexpr Field Days[] = {Field::Day, Field::Day2, Field::DayName,
+                                             Field::LongDayName};
+            field = (c == u'M' ? Months : Days)[run - 1];
+        }
+        if (field == Field::Text)
+            addText(pattern_.mid(i, run));
+        else
+            parts_.push_back({field, {}});
+        i += run;
+    }
+    for (int m = 1; m <= 12; ++m) {
+        monthNames_[m] = locale_.monthName(m, QLocale::ShortFormat).toStdString();
+        longMonthNames_[m] = locale_.monthName(m, QLocale::LongFormat).toStdString();
+    }
+    for (int d = 1; d <= 7; ++d) {
+        dayNames_[d] = locale_.dayName(d, QLocale::ShortFormat).toStdString();
+        longDayNames_[d] = locale_.dayName(d, QLocale::LongFormat).toStdString();
+    }
+    // The longest text the parts can make must fit the writer's buffer.
+    auto longest = [](const auto& names) {
+        std::size_t n = 0;
+        for (const std::string& name : names)
+            n = std::max(n, name.size());
+        return n;
+    };
+    std::size_t length = 0;
+    for (const Part& part : parts_) {
+        switch (part.field) {
+        case Field::Text:
+            length += part.text.size();
+            break;
+        case Field::DayName:
+            length += longest(dayNames_);
+            break;
+        case Field::LongDayName:
+            length += longest(longDayNames_);
+            break;
+        case Field::MonthName:
+            length += longest(monthNames_);
+            break;
+        case Field::LongMonthName:
+            length += longest(longMonthNames_);
+            break;
+        default:
+            length += 4;
+        }
+    }
+    direct_ = length <= MaxDirectLength;
+}
+
+std::string DatePatternWriter::localeText(DayNumber day) const {
+    return locale_.toString(DateOfDayNumber(day), pattern_).toStdString();
+}
+
+std::string DatePatternWriter::text(DayNumber day) {
+    if (!direct_ || day < FirstSupportedDay || day > LastSupportedDay)
+        return localeText(day);
+    // A day in the month of the one before needs no calendar conversion.
+    if (day < monthFirst_ || day > monthLast_) {
+        const CalendarDate date = CalendarDateOf(day);
+        year_ = date.year;
+        month_ = date.month;
+        monthFirst_ = day - (date.day - 1);
+        monthLast_ = monthFirst_ + DaysInMonth(date.year, date.month) - 1;
+    }
+    const int dayOfMonth = day - monthFirst_ + 1;
+    char buffer[MaxDirectLength];
+    char* out = buffer;
+    auto append = [&out](const std::string& text) {
+        std::memcpy(out, text.data(), text.size());
+        out += text.size();
+    };
+    auto pair = [&out](int value) {
+        std::memcpy(out, &TwoDigits[2 * value], 2);
+        out += 2;
+    };
+    auto number = [&](int value) {
+        if (value >= 10)
+            pair(value);
+        else
+            *out++ = static_cast<char>('0' + value);
+    };
+    for (const Part& part : parts_) {
+        switch (part.field) {
+        case Field::Text:
+            append(part.text);
+            break;
+        case Field::Day:
+            number(dayOfMonth);
+            break;
+        case Field::Day2:
+            pair(dayOfMonth);
+            break;
+        case Field::DayName:
+        case Field::LongDayName: {
+            // 1970-01-01, day 0, was a Thursday; Monday is weekday 1.
+            const int weekday = ((day % 7 + 7) % 7 + 3) % 7 + 1;
+            append((part.field == Field::DayName ? dayNames_ : longDayNames_)[weekday]);
+            break;
+        }
+        case Field::Month:
+            number(month_);
+            break;
+        case Field::Month2:
+            pair(month_);
+            break;
+        case Field::MonthName:
+            append(monthNames_[month_]);
+            break;
+        case Field::LongMonthName:
+            append(longMonthNames_[month_]);
+            break;
+        case Field::Year2:
+            pair(year_ % 100);
+            break;
+        case Field::Year4:
+            pair(year_ / 100);
+            pair(year_ % 100);
+            break;
+        }
+    }
+    return std::string(buffer, static_cast<std::size_t>(out - buffer));
+}
+
+std::function<std::string(DayNumber)> ShortDateTextWriter() {
+    const QLocale locale;
+    auto writer =
+        std::make_shared<DatePatternWriter>(locale, locale.dateFormat(QLocale::ShortFormat));
+    return [writer](DayNumber day) { return writer->text(day); };
 }
 
 std::optional<QDate> ReadDateText(const QString& text, QDate today) {

@@ -222,9 +222,7 @@ PresentationOptions TableWindow::presentationOptions() const {
     PresentationOptions options;
     options.currencySymbol = state().settings.currencySymbol.toStdString();
     options.termUnit = profile_.termUnit;
-    options.dateText = [](DayNumber day) {
-        return ShortDateText(DateOfDayNumber(day)).toStdString();
-    };
+    options.dateText = ShortDateTextWriter();
     options.extraPaymentCount = work_.extraPaymentCount;
     return options;
 }

@@ -37,6 +37,9 @@ inline constexpr std::array<PaymentFrequency, 6> AllFrequencies{
 
 enum class DateUnit { Month, Day };
 
+/// The most payments a frequency makes in a year (the weekly ones).
+inline constexpr int MaxPeriodsPerYear = 52;
+
 /// What a payment frequency fixes.
 struct FrequencyRule {
     int periodsPerYear = 0;  ///< payments per year

@@ -3,6 +3,7 @@
 #include "money/Rounding.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace fernmoor {
@@ -52,8 +53,8 @@ public:
     void run();
 
 private:
-    // Row k, added when it is new: rows are written in order, into room
-    // reserved once for the whole table.
+    // Row k, added when it is new, for the steps after the payment loop; a
+    // row past the schedule's limit is a wrong entry.
     ScheduleRow& row(int k) {
         if (k < 0 || k > MaxScheduleRow)
             throw WrongEntry{};
@@ -65,6 +66,7 @@ private:
     void computeRates(const FrequencyRule& rule, int compounding);
     Payment computePayment(const FrequencyRule& rule, int compounding);
     int generatePayments(const FrequencyRule& rule, const Payment& payment);
+    double yearStartPrincipal(int termYear, double balance, double principal);
     void correctFinalPayment(int lastRow);
     int foldIntoYears(int lastRow);
     void computeTotals(int lastRow);
@@ -164,66 +166,109 @@ Payment Calculation::computePayment(const FrequencyRule& rule, int compounding) 
     return {amount, Round8(rule.usesMonthlyRate ? out_.monthlyRate : out_.periodicRate)};
 }
 
+// An additional payment joins the principal of its year's first payment,
+// unless it would pay more than is left; returns that payment's principal.
+double Calculation::yearStartPrincipal(int termYear, double balance, double principal) {
+    if (termYear > MaxYearRow)
+        throw WrongEntry{};
+    const Money extra = in_.extraPayments.amount(termYear);
+    const Money left = Money::fromDouble(balance) - schedule_.back().principal;
+    if (extra >= left)
+        return principal;
+    if (extra != Money{}) {
+        ++out_.appliedExtraCount;
+        out_.appliedExtras.push_back({termYear, in_.extraPayments.yearNumber(termYear), extra});
+    }
+    return (Money::fromDouble(principal) + extra).toDouble();
+}
+
 // Generates the payments into the schedule; returns the last row written.
+// Year by year: first the arithmetic of the year's payments, a chain of
+// doubles with nothing else in the loop, so its state stays in registers;
+// then the rows, each figure rounded to fixed point, appended to room
+// reserved for the whole table. The date range is checked once.
 int Calculation::generatePayments(const FrequencyRule& rule, const Payment& payment) {
     const int periodsPerYear = rule.periodsPerYear;
     const int bound = toInt16(in_.termYears.toDouble() * rule.loopPeriods);
+    const int writable = std::min(bound, MaxScheduleRow);
+    // One payment past the schedule's last row is looked at: due, it makes
+    // the table too long.
+    const int last = bound > writable ? writable + 1 : writable;
     const bool perPayment = in_.tableKind == TableKind::PerPayment;
-    schedule_.reserve(static_cast<std::size_t>(std::clamp(bound, 0, MaxScheduleRow)) + 1);
+    const bool dated = perPayment && in_.showDates;
     const double rate = payment.scheduleRate;
+    const double amount = payment.amount;
+    schedule_.reserve(static_cast<std::size_t>(std::max(writable, 0)) + 1);
 
-    balance_ = in_.principal.toDouble();
-    double interest = rate * balance_;
-    double principal = payment.amount - interest;
+    // Payments a whole number of days apart whose dates all lie in the
+    // supported years are dated by adding the step; any other table goes
+    // through nextPaymentDate, which checks each date.
+    const bool steppedDays =
+        dated && rule.dateUnit == DateUnit::Day && rule.dateStep > 0 && in_.firstPayDate &&
+        AddDays(*in_.firstPayDate, rule.dateStep + rule.firstDateOffset) &&
+        AddDays(*in_.firstPayDate, rule.dateStep * std::max(writable, 1) + rule.firstDateOffset);
+    DayNumber day = steppedDays ? *in_.firstPayDate + rule.dateStep + rule.firstDateOffset : 0;
+    const int dayStep = rule.dateStep;
+
+    // A year's figures, five per payment in the order of the row's amounts.
+    constexpr int Figures = 5;
+    std::array<double, Figures * MaxPeriodsPerYear> figures;
+    std::array<Money, Figures * MaxPeriodsPerYear> amounts;
+    if (periodsPerYear < 1 || periodsPerYear > MaxPeriodsPerYear)
+        throw WrongEntry{};
+
+    double balance = in_.principal.toDouble();
+    double interest = rate * balance;
+    double principal = amount - interest;
     double cumulativeInterest = 0;
     double cumulativePrincipal = 0;
-    int termYear = 0;
     int lastRow = 0;
-
-    for (int k = 1; k <= bound; ++k) {
-        if ((k - 1) % periodsPerYear == 0) {
-            // An additional payment joins the principal of its year's first
-            // payment, unless it would pay more than is left.
-            termYear = (k - 1) / periodsPerYear + 1;
-            if (termYear > MaxYearRow)
-                throw WrongEntry{};
-            const Money extra = in_.extraPayments.amount(termYear);
-            const Money left = Money::fromDouble(balance_) - row(k - 1).principal;
-            if (!(extra >= left)) {
-                principal = (Money::fromDouble(principal) + extra).toDouble();
-                if (extra != Money{}) {
-                    ++out_.appliedExtraCount;
-                    out_.appliedExtras.push_back(
-                        {termYear, in_.extraPayments.yearNumber(termYear), extra});
-                }
+    bool cleared = false;
+    for (int first = 1, termYear = 1; first <= last && !cleared;
+         first += periodsPerYear, ++termYear) {
+        principal = yearStartPrincipal(termYear, balance, principal);
+        const int payments = std::min(periodsPerYear, last - first + 1);
+        int due = 0;
+        for (; due < payments; ++due) {
+            const double paidInterest = interest;
+            const double paidPrincipal = principal;
+            balance -= principal;
+            interest = rate * balance;
+            principal = amount - interest;
+            if (paidInterest <= 0) { // the previous payment already cleared the loan
+                cleared = true;
+                break;
             }
+            cumulativeInterest += paidInterest;
+            cumulativePrincipal += paidPrincipal;
+            double* f = &figures[static_cast<std::size_t>(Figures * due)];
+            f[0] = paidInterest;
+            f[1] = paidPrincipal;
+            f[2] = balance;
+            f[3] = cumulativeInterest;
+            f[4] = cumulativePrincipal;
         }
-        const double paidInterest = interest;
-        const double paidPrincipal = principal;
-        balance_ -= principal;
-        interest = rate * balance_;
-        principal = payment.amount - interest;
-        if (paidInterest <= 0) // the previous payment already cleared the loan
-            return k - 1;
-
-        cumulativeInterest += paidInterest;
-        out_.loopInterest = cumulativeInterest;
-        cumulativePrincipal += paidPrincipal;
-        ScheduleRow& r = row(k);
-        r.number = k;
-        r.interest = Money::fromDouble(paidInterest);
-        r.principal = Money::fromDouble(paidPrincipal);
-        r.balance = Money::fromDouble(balance_);
-        r.cumulativeInterest = Money::fromDouble(cumulativeInterest);
-        r.cumulativePrincipal = Money::fromDouble(cumulativePrincipal);
-        if (perPayment) {
-            if (in_.showDates)
-                r.day = nextPaymentDate();
-            else
-                r.termYear = termYear;
+        if (first + due - 1 > writable)
+            throw WrongEntry{};
+        Money::fromDoubles(figures.data(), amounts.data(), static_cast<std::size_t>(Figures * due));
+        for (int i = 0; i < due; ++i) {
+            const Money* m = &amounts[static_cast<std::size_t>(Figures * i)];
+            int rowYear = 0;
+            DayNumber rowDay = 0;
+            if (steppedDays) {
+                rowDay = day;
+                day += dayStep;
+            } else if (dated) {
+                rowDay = nextPaymentDate();
+            } else if (perPayment) {
+                rowYear = termYear;
+            }
+            schedule_.push_back({rowYear, first + i, rowDay, m[0], m[1], m[2], m[3], m[4]});
         }
-        lastRow = k;
+        lastRow = first + due - 1;
     }
+    balance_ = balance;
+    out_.loopInterest = cumulativeInterest;
     return lastRow;
 }
 
@@ -264,7 +309,7 @@ int Calculation::foldIntoYears(int lastRow) {
             throw WrongEntry{};
         totals[y].number = y;
         for (int k = (y - 1) * periodsPerYear + 1; k <= y * periodsPerYear && k <= lastRow; ++k) {
-            const ScheduleRow& payment = row(k);
+            const ScheduleRow& payment = schedule_[k]; // k <= lastRow < size
             totals[y].interest += payment.interest;
             totals[y].principal += payment.principal;
             totals[y].balance = payment.balance;

@@ -15,10 +15,8 @@ bool inSupportedRange(const year_month_day& ymd) {
     return ymd.year() >= year(1) && ymd.year() <= year(9999);
 }
 
-// The supported years 1..9999 as day numbers, so that adding days needs no
-// calendar conversion to check the range.
-constexpr std::int64_t FirstSupportedDay = sys_days(year(1) / 1 / 1).time_since_epoch().count();
-constexpr std::int64_t LastSupportedDay = sys_days(year(9999) / 12 / 31).time_since_epoch().count();
+static_assert(FirstSupportedDay == sys_days(year(1) / 1 / 1).time_since_epoch().count());
+static_assert(LastSupportedDay == sys_days(year(9999) / 12 / 31).time_since_epoch().count());
 
 } // namespace
 
@@ -36,6 +34,12 @@ CalendarDate CalendarDateOf(DayNumber dayNumber) {
             static_cast<int>(static_cast<unsigned>(ymd.day()))};
 }
 
+int DaysInMonth(int yearNumber, int monthNumber) {
+    const year_month_day_last last{year(yearNumber),
+                                   month_day_last(month(static_cast<unsigned>(monthNumber)))};
+    return static_cast<int>(static_cast<unsigned>(last.day()));
+}
+
 std::optional<DayNumber> AddMonths(DayNumber dayNumber, int monthCount) {
     if (monthCount > 12 * 10000 || monthCount < -12 * 10000)
         return std::nullopt;
@@ -46,13 +50,6 @@ std::optional<DayNumber> AddMonths(DayNumber dayNumber, int monthCount) {
     if (!target.ok())
         target = year_month_day_last(target.year(), month_day_last(target.month()));
     return static_cast<DayNumber>(sys_days(target).time_since_epoch().count());
-}
-
-std::optional<DayNumber> AddDays(DayNumber dayNumber, int dayCount) {
-    const std::int64_t result = static_cast<std::int64_t>(dayNumber) + dayCount;
-    if (result < FirstSupportedDay || result > LastSupportedDay)
-        return std::nullopt;
-    return static_cast<DayNumber>(result);
 }
 
 std::string IsoDateText(DayNumber dayNumber) {
@@ -82,9 +79,8 @@ std::string IsoDateWriter::text(DayNumber dayNumber) {
         }
         const std::string full = IsoDateText(dayNumber);
         full.copy(text_, sizeof text_);
-        const year_month_day_last last{year(d.year), month_day_last(month(unsigned(d.month)))};
         monthFirst_ = dayNumber - (d.day - 1);
-        monthLast_ = monthFirst_ + static_cast<int>(static_cast<unsigned>(last.day())) - 1;
+        monthLast_ = monthFirst_ + DaysInMonth(d.year, d.month) - 1;
         return full;
     }
     const int day = dayNumber - monthFirst_ + 1;

@@ -20,13 +20,25 @@ struct CalendarDate {
 /// The day number of a real calendar date, nothing for 30 February and the like.
 std::optional<DayNumber> DayNumberOf(CalendarDate date);
 CalendarDate CalendarDateOf(DayNumber day);
+/// The days of `month` (1..12) in `year`: 28 to 31.
+int DaysInMonth(int year, int month);
 
 /// `months` calendar months after `day`; a day that does not exist in the
 /// target month becomes that month's last day (31 January + 1 month is the
 /// end of February). Nothing when the result leaves the years 1..9999.
 std::optional<DayNumber> AddMonths(DayNumber day, int months);
-/// Nothing when the result leaves the years 1..9999.
-std::optional<DayNumber> AddDays(DayNumber day, int days);
+/// The supported years 1..9999 as day numbers: 0001-01-01 and 9999-12-31.
+inline constexpr DayNumber FirstSupportedDay = -719162;
+inline constexpr DayNumber LastSupportedDay = 2932896;
+
+/// Nothing when the result leaves the years 1..9999. Inline: a schedule adds
+/// days for every payment.
+inline std::optional<DayNumber> AddDays(DayNumber day, int days) {
+    const std::int64_t result = static_cast<std::int64_t>(day) + days;
+    if (result < FirstSupportedDay || result > LastSupportedDay)
+        return std::nullopt;
+    return static_cast<DayNumber>(result);
+}
 
 /// "YYYY-MM-DD".
 std::string IsoDateText(DayNumber day);

@@ -3,6 +3,10 @@
 #include <cmath>
 #include <cstdlib>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace fernmoor {
 
 namespace {
@@ -66,6 +70,37 @@ std::optional<Money> Money::tryFromDouble(double x) {
     if (up && __builtin_add_overflow(units, 1, &units))
         return std::nullopt;
     return Money(units);
+}
+
+static_assert(sizeof(Money) == sizeof(std::int64_t)); // written as int64 below
+
+void Money::fromDoubles(const double* x, Money* out, std::size_t count) {
+    std::size_t done = 0;
+#if defined(__SSE2__)
+    // Two values at a time. With 1.5 * 2^52 added, the nearest integer n
+    // sits in the low bits: the sum's bits are those of 1.5 * 2^52 plus n.
+    const __m128d scale = _mm_set1_pd(static_cast<double>(Scale));
+    const __m128d shift = _mm_set1_pd(RoundingShift);
+    const __m128d magnitude = _mm_castsi128_pd(_mm_set1_epi64x(INT64_MAX));
+    const __m128d limit = _mm_set1_pd(FastLimit);
+    const __m128d clear = _mm_set1_pd(0.5 - TieMargin);
+    const __m128i shiftBits = _mm_castpd_si128(shift);
+    for (; done + 2 <= count; done += 2) {
+        const __m128d scaled = _mm_mul_pd(_mm_loadu_pd(x + done), scale);
+        const __m128d shifted = _mm_add_pd(scaled, shift);
+        const __m128d off = _mm_sub_pd(scaled, _mm_sub_pd(shifted, shift));
+        const __m128d fast = _mm_and_pd(_mm_cmplt_pd(_mm_and_pd(scaled, magnitude), limit),
+                                        _mm_cmplt_pd(_mm_and_pd(off, magnitude), clear));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + done),
+                         _mm_sub_epi64(_mm_castpd_si128(shifted), shiftBits));
+        if (_mm_movemask_pd(fast) != 3) { // a near-tie: the exact path decides
+            out[done] = fromDouble(x[done]);
+            out[done + 1] = fromDouble(x[done + 1]);
+        }
+    }
+#endif
+    for (; done < count; ++done)
+        out[done] = fromDouble(x[done]);
 }
 
 Money Money::fromDoubleExact(double x) {

@@ -3,7 +3,9 @@
 // 64-bit count of ten-thousandths. Every amount the calculation stores goes
 // through this type, so sums and comparisons are exact to the last digit.
 
+#include <cmath>
 #include <compare>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
@@ -34,23 +36,17 @@ public:
     /// As tryFromDouble, throwing MoneyOverflow instead of returning nothing.
     /// Inline: most values are decided from the rounded product alone.
     static Money fromDouble(double x) {
-        // Below 2^40 ten-thousandths the product x * 10000 is off the exact
-        // one by at most 2^-13; a fraction clear of one half by more than
-        // that rounds alike, so only near-ties take the exact path.
-        constexpr double FastLimit = 1099511627776.0; // 2^40
-        constexpr double TieMargin = 1.0 / 2048;
         const double scaled = x * static_cast<double>(Scale);
-        if (scaled > -FastLimit && scaled < FastLimit) {
-            std::int64_t whole = static_cast<std::int64_t>(scaled); // toward zero
-            whole -= scaled < static_cast<double>(whole) ? 1 : 0;   // floor
-            const double aboveHalf = scaled - static_cast<double>(whole) - 0.5;
-            if (aboveHalf > TieMargin)
-                return Money(whole + 1);
-            if (aboveHalf < -TieMargin)
-                return Money(whole);
+        if (std::abs(scaled) < FastLimit) {
+            const double nearest = (scaled + RoundingShift) - RoundingShift;
+            if (std::abs(scaled - nearest) < 0.5 - TieMargin)
+                return Money(static_cast<std::int64_t>(nearest));
         }
         return fromDoubleExact(x);
     }
+    /// fromDouble of `count` values at once, out[i] from x[i], two at a time
+    /// in the vector registers where there are some.
+    static void fromDoubles(const double* x, Money* out, std::size_t count);
 
     constexpr std::int64_t units() const { return units_; }
     double toDouble() const;
@@ -70,6 +66,15 @@ public:
     friend constexpr bool operator==(Money, Money) = default;
 
 private:
+    // Below 2^40 ten-thousandths the product x * 10000 is off the exact one
+    // by at most 2^-13; a product whose nearest integer is nearer than one
+    // half by more than that is rounded alike, so only near-ties take the
+    // exact path. Adding and taking away 1.5 * 2^52 rounds to the nearest
+    // integer in the hardware, with no branch on which way the data goes.
+    static constexpr double FastLimit = 1099511627776.0; // 2^40
+    static constexpr double TieMargin = 1.0 / 2048;
+    static constexpr double RoundingShift = 6755399441055744.0; // 1.5 * 2^52
+
     constexpr explicit Money(std::int64_t units) : units_(units) {}
     static Money fromDoubleExact(double x);
     std::int64_t units_ = 0;

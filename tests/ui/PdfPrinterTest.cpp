@@ -1,12 +1,15 @@
 // The Qt printer on a machine without a printer: the job becomes a PDF that
 // the save step puts where it is told. The PDF is read back as text.
 
+#include "ui/BarChart.h"
 #include "ui/SystemPrinter.h"
 #include "ui/TestMode.h"
 
 #include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QPainter>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -55,6 +58,33 @@ QList<Word> pdfWords(const QString& path) {
     return words;
 }
 
+// The runs of `image` along the pixels from `from` to `to` (a straight
+// line) whose grey is within 60 of `grey`.
+int runsOfGrey(const QImage& image, QPoint from, QPoint to, int grey) {
+    const int steps = std::max(std::abs(to.x() - from.x()), std::abs(to.y() - from.y()));
+    int runs = 0;
+    bool inRun = false;
+    for (int i = 0; i <= steps; ++i) {
+        const QPoint p = from + (to - from) * i / std::max(steps, 1);
+        const bool match = std::abs(qGray(image.pixel(p)) - grey) < 60;
+        runs += match && !inRun;
+        inRun = match;
+    }
+    return runs;
+}
+
+// The most runs of the pattern colour across `box`, through its middle row
+// or its middle column, inset a little from its outline.
+int patternRuns(const QImage& image, const QRect& box, const QColor& patternColour) {
+    const QRect in = box.adjusted(2, 2, -2, -2);
+    const int grey = qGray(patternColour.rgb());
+    const int across = runsOfGrey(image, QPoint(in.left(), in.center().y()),
+                                  QPoint(in.right(), in.center().y()), grey);
+    const int down = runsOfGrey(image, QPoint(in.center().x(), in.top()),
+                                QPoint(in.center().x(), in.bottom()), grey);
+    return std::max(across, down);
+}
+
 QStringList reportFilesInTemp() {
     return QDir::temp().entryList({QStringLiteral("fernmoor-report-*.pdf")}, QDir::Files);
 }
@@ -66,8 +96,9 @@ class PdfPrinterTest : public QObject {
 private slots:
     void initTestCase() {
         ui::setTestMode(true);
-        QVERIFY2(QFile::exists(QStringLiteral(FERNMOOR_PDFTOTEXT)),
-                 "pdftotext (poppler-utils) is needed to read the PDF back");
+        QVERIFY2(QFile::exists(QStringLiteral(FERNMOOR_PDFTOTEXT)) &&
+                     QFile::exists(QStringLiteral(FERNMOOR_PDFTOPPM)),
+                 "pdftotext and pdftoppm (poppler-utils) are needed to read the PDF back");
     }
 
     void reportBecomesPdfWithColumnsAndPages() {
@@ -237,6 +268,58 @@ private slots:
             pageSize.match(QString::fromUtf8(info.readAllStandardOutput()));
         QVERIFY(m.hasMatch());
         QVERIFY(m.captured(1).toDouble() > m.captured(2).toDouble());
+    }
+
+    // A black-and-white chart on paper keeps its patterns: their lines
+    // stand millimetres apart at the page's scale, so on the page, read
+    // back at 100 dots per inch, every patterned bar shows several lines of
+    // its pattern and its legend swatch at least one.
+    void monochromePatternsStayVisibleOnPaper() {
+        ui::ChartContent content;
+        content.title = "Total mortgage interest paid";
+        content.printStyle = ui::PrintStyle::Monochrome;
+        for (int i = 1; i <= 12; ++i)
+            content.points.push_back({"", "Row  " + std::to_string(i), 150000.0 + 1000 * i});
+        QTemporaryDir dir;
+        const QString target = dir.filePath("chart.pdf");
+        SystemPrinter printer(SystemPrinter::Destination::Pdf,
+                              [&](const QString&) { return target; });
+        ui::BarChartLayout layout;
+        QPointF pageOffset; // the printable area's corner on the sheet, device pixels
+        double dpi = 0;
+        printer.printDrawing(QSizeF(634, 424), [&](QPainter& painter, const QRectF& area) {
+            layout = ui::LayOutBarChart(painter.worldTransform().mapRect(area), content,
+                                        painter.device());
+            auto* device = static_cast<QPrinter*>(painter.device());
+            pageOffset = device->pageLayout().paintRectPixels(device->resolution()).topLeft();
+            dpi = device->resolution();
+            ui::PaintBarChart(painter, area, content);
+        });
+        QProcess raster;
+        raster.start(QStringLiteral(FERNMOOR_PDFTOPPM),
+                     {"-r", "100", "-png", "-singlefile", target, dir.filePath("page")});
+        QVERIFY(raster.waitForFinished(30000) && raster.exitCode() == 0);
+        const QImage page(dir.filePath("page.png"));
+        QVERIFY(!page.isNull());
+        const auto onPage = [&](const QRectF& r) {
+            const double k = 100 / dpi;
+            return QRectF((r.topLeft() + pageOffset) * k, r.size() * k).toRect();
+        };
+
+        QCOMPARE(layout.bars.size(), std::size_t(12));
+        QCOMPARE(layout.legend.size(), std::size_t(12));
+        int patterned = 0;
+        for (std::size_t i = 0; i < 12; ++i) {
+            const ui::BarFill& fill = layout.fills[i];
+            if (fill.pattern == Qt::SolidPattern)
+                continue;
+            ++patterned;
+            const QByteArray which = "bar " + QByteArray::number(int(i) + 1);
+            QVERIFY2(patternRuns(page, onPage(layout.bars[i]), fill.patternColour) >= 3, which);
+            QVERIFY2(patternRuns(page, onPage(layout.legend[i].swatch), fill.patternColour) >= 1,
+                     which);
+        }
+        QCOMPARE(patterned, 8);
     }
 };
 

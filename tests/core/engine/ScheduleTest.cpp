@@ -199,6 +199,26 @@ TEST(Schedule, PaymentDates) {
     EXPECT_EQ(dates(yearly, 2), (Dates{"2024-02-29", "2025-02-28"}));
 }
 
+// Dates in a table that would run past 9999-12-31: a loan repaid before it
+// gets there keeps every date, one still running fails as a wrong entry.
+TEST(Schedule, PaymentDatesNearTheLastSupportedYear) {
+    ScheduleInput in = mortgage(Frequency::OneWeek);
+    in.showDates = true;
+    in.termYears = Money::fromInteger(10);
+    in.firstPayDate = day(9995, 1, 1);
+    in.extraPayments.setAmount(2, Money::fromInteger(80000)); // repaid in year 2
+    ScheduleResult repaid = CalculateSchedule(in);
+    ASSERT_TRUE(repaid.succeeded());
+    ASSERT_LT(repaid.gridRows, 105);
+    for (int k = 1; k <= repaid.gridRows; ++k)
+        ASSERT_EQ(repaid.schedule[k].day, day(9995, 1, 1) + 7 * (k - 1)) << k;
+
+    in.extraPayments = ExtraPayments{};
+    ScheduleResult running = CalculateSchedule(in);
+    EXPECT_EQ(running.error, CalculationError::WrongEntry);
+    EXPECT_EQ(running.stage, CalculationStage::PaymentKnown);
+}
+
 TEST(Schedule, AdditionalPayments) {
     ScheduleResult plain = CalculateSchedule(mortgage());
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <random>
+#include <vector>
 
 using fernmoor::Money;
 using fernmoor::MoneyOverflow;
@@ -71,6 +72,40 @@ TEST(Money, FastConversionAgreesWithTheExactOne) {
     // Around the limit of the fast path, 2^40 ten-thousandths.
     for (double x : {109951162.7776, 109951162.77765, -109951162.77765, 109951162.7775})
         check(x);
+}
+
+// fromDoubles rounds two at a time; each value, a near-tie beside an easy
+// one in the same pair above all, comes out as the exact conversion gives it.
+TEST(Money, ManyAtOnceAgreeWithTheExactConversion) {
+    std::mt19937_64 random(7);
+    std::uniform_int_distribution<std::int64_t> units(-(std::int64_t{1} << 42),
+                                                      std::int64_t{1} << 42);
+    std::vector<double> values{0.03125,
+                               0.09375,
+                               -0.03125,
+                               0.00669125 * 1000,
+                               -73.77695,
+                               109951162.77765,
+                               -109951162.77765,
+                               922337203685477.0,
+                               0,
+                               -0.0};
+    for (int i = 0; i < 20000; ++i) {
+        const double tie = (static_cast<double>(units(random)) + 0.5) / 10000;
+        values.push_back(i % 3 ? std::nextafter(tie, i % 2 ? HUGE_VAL : -HUGE_VAL) : tie);
+        values.push_back(static_cast<double>(units(random)) / 7777);
+    }
+    values.push_back(12.34567); // an odd count leaves one value after the pairs
+    std::vector<Money> out(values.size());
+    Money::fromDoubles(values.data(), out.data(), values.size());
+    for (std::size_t i = 0; i < values.size(); ++i)
+        ASSERT_EQ(out[i], *Money::tryFromDouble(values[i])) << std::hexfloat << values[i];
+
+    for (double bad : {std::numeric_limits<double>::quiet_NaN(), 1e15}) {
+        const double pair[] = {1.5, bad};
+        Money two[2];
+        EXPECT_THROW(Money::fromDoubles(pair, two, 2), MoneyOverflow) << bad;
+    }
 }
 
 TEST(Money, OutOfRangeOrNotFiniteIsAFailureTheCallerSees) {
