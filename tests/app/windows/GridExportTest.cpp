@@ -24,16 +24,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <sstream>
 
 namespace fernmoor::test {
 
 namespace {
 
 std::string toolOutput(const std::vector<std::string>& arguments) {
-    std::ostringstream out, err;
-    RunTableTool(arguments, out, err);
-    return out.str();
+    return RunTableTool(arguments).out;
 }
 
 // Saves the CSV of `grid` through its context menu's entry and the real
