@@ -1,6 +1,5 @@
 #include "app/windows/ComparisonWindow.h"
 
-#include "app/windows/AdditionalPaymentsDialog.h"
 #include "app/windows/QuickHelpBox.h"
 #include "present/ComparisonReport.h"
 #include "present/CsvTexts.h"
@@ -85,6 +84,7 @@ const WorkWindowControls FrameControls{.compounding = "ComPeriod",
                                        .printButton = "Prt1",
                                        .graphButton = "Graphs1",
                                        .calculateButton = "Calc1",
+                                       .additionalPaymentsButton = "AddPrePay1",
                                        .exitButton = "Exitbut1",
                                        .covered = {"Grid1", "Grid2"}};
 
@@ -106,8 +106,6 @@ ComparisonWindow::ComparisonWindow(AppState& state, QWidget* parent)
         new ui::GridCopy(*grid, {.available = [this] { return hasReport(); },
                                  .text = [this] { return ComparisonCsv(model_); },
                                  .suggestedName = QStringLiteral("comparison.csv")});
-    connect(form().get<QPushButton>("AddPrePay1"), &QPushButton::clicked, this,
-            &ComparisonWindow::additionalPayments);
     connect(form().get<QPushButton>("Calc1"), &QPushButton::clicked, this,
             &ComparisonWindow::calculate);
 
@@ -171,30 +169,12 @@ void ComparisonWindow::showHelpText() {
     ShowQuickHelp(help, qs(ComparisonHelpText()), anchors);
 }
 
-void ComparisonWindow::additionalPayments() {
-    clearResults();
-    endEdit();
-    EditAdditionalPayments(extraPayments_, value(EntryBox::Term).toDouble(), this);
-}
-
 // ---- The calculation ----
-
-ScheduleInput ComparisonWindow::pressInput() const {
-    ScheduleInput in = DefaultMortgageInput();
-    in.principal = value(EntryBox::Principal);
-    in.ratePercent = value(EntryBox::Rate);
-    in.termYears = value(EntryBox::Term);
-    in.compounding = compounding();
-    in.frequency = frequency();
-    in.dayCount = state().dayCount.row();
-    in.extraPayments = extraPayments_;
-    return in;
-}
 
 void ComparisonWindow::calculate() {
     startCalculation();
     const int rowsBefore = model_.rows();
-    const ComparisonPress press = model_.calculate(pressInput());
+    const ComparisonPress press = model_.calculate(loanInput());
 
     const ScheduleResult& result = press.result;
     if (result.reached(CalculationStage::RatesKnown)) {
