@@ -620,7 +620,7 @@ private slots:
         open.click("AddPrePay");
         QCOMPARE(ui::ModalDialogs::runCount(), 1);
         QCOMPARE(open.window.work().rowCount, 0);
-        QCOMPARE(open.window.work().extraPaymentCount, 2);
+        QCOMPARE(open.window.extraPaymentCount(), 2);
         open.calculate();
         const int last = open.window.work().result.gridRows;
         ui::Grid* grid = open.grid();
@@ -646,7 +646,7 @@ private slots:
         open.fixture.state.printerFactory = ui::RecordingPrinter::factory(record);
         queueAdditionalPayments({{"1", "99999999"}, {"3", "5000"}, {"5", "2000"}, {"7", "1234.5"}});
         open.click("AddPrePay");
-        QCOMPARE(open.window.work().extraPaymentCount, 4);
+        QCOMPARE(open.window.extraPaymentCount(), 4);
         open.calculate();
         const int last = open.window.work().result.gridRows;
         ui::Grid* grid = open.grid();
@@ -683,15 +683,15 @@ private slots:
         QCOMPARE(open.window.boxes().value(EntryBox::Term), Money::fromInteger(30));
         open.calculate();
         QCOMPARE(open.window.work().shown.extraLineCount, 1);
-        QCOMPARE(open.window.work().extraPayments.amount(2), Money::fromInteger(1000));
+        QCOMPARE(open.window.extraPayments().amount(2), Money::fromInteger(1000));
 
         open.choose(open.term(), 1);
         QCOMPARE(open.term()->currentText(), QString("30"));
         QCOMPARE(open.window.work().rowCount, 0);
         open.leave();
         open.calculate();
-        QCOMPARE(open.window.work().extraPaymentCount, 0);
-        QCOMPARE(open.window.work().extraPayments.amount(2), Money());
+        QCOMPARE(open.window.extraPaymentCount(), 0);
+        QCOMPARE(open.window.extraPayments().amount(2), Money());
         QCOMPARE(open.window.work().shown.extraLineCount, 0);
         // No room is kept for a listing.
         QCOMPARE(open.grid()->rows(), open.window.work().result.gridRows + 4);
