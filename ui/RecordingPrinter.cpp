@@ -55,6 +55,7 @@ void RecordingPrinter::setFont(const QString& name, double points) {
 void RecordingPrinter::startJob() {
     RecordedJob job;
     job.pages.emplace_back();
+    job.reserved.emplace_back();
     job.fonts = std::move(pendingFonts_);
     pendingFonts_.clear();
     record_->jobs.push_back(std::move(job));
@@ -62,6 +63,7 @@ void RecordingPrinter::startJob() {
 
 void RecordingPrinter::startPage() {
     current().pages.emplace_back();
+    current().reserved.emplace_back();
 }
 
 void RecordingPrinter::writeLine(const std::vector<LineSegment>& segments) {
@@ -72,6 +74,7 @@ void RecordingPrinter::writeLine(const std::vector<LineSegment>& segments) {
         line += s.text;
     }
     current().pages.back() << line;
+    current().reserved.back().push_back(reservedLines());
 }
 
 void RecordingPrinter::finishJob() {

@@ -24,6 +24,9 @@ struct RecordedFont {
 
 struct RecordedJob {
     std::vector<QStringList> pages;
+    /// For every line of every page, the lines then reserved for its page,
+    /// that line included (0: none).
+    std::vector<std::vector<int>> reserved;
     std::vector<RecordedFont> fonts;
     QImage image;       ///< printImage() jobs: the widget as shown; printDrawing(): the page
     QRectF drawingArea; ///< printDrawing() jobs: where on the page the drawing went

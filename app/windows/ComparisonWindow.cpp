@@ -1,14 +1,15 @@
 #include "app/windows/ComparisonWindow.h"
 
-#include "app/windows/AdditionalPaymentsDialog.h"
 #include "app/windows/QuickHelpBox.h"
 #include "present/ComparisonReport.h"
+#include "present/CsvTexts.h"
 #include "present/ModelTexts.h"
 #include "present/MortgageDefaults.h"
 
 #include "ui/AccessibleNames.h"
 #include "ui/Form.h"
 #include "ui/Grid.h"
+#include "ui/GridCopy.h"
 #include "ui/Label.h"
 #include "ui/MessageBox.h"
 
@@ -83,6 +84,7 @@ const WorkWindowControls FrameControls{.compounding = "ComPeriod",
                                        .printButton = "Prt1",
                                        .graphButton = "Graphs1",
                                        .calculateButton = "Calc1",
+                                       .additionalPaymentsButton = "AddPrePay1",
                                        .exitButton = "Exitbut1",
                                        .covered = {"Grid1", "Grid2"}};
 
@@ -100,8 +102,10 @@ ComparisonWindow::ComparisonWindow(AppState& state, QWidget* parent)
     lower_ = form().get<ui::Grid>("Grid2");
     for (const auto& [name, description] : ComparisonHelpDescriptions())
         ui::describe(form(), qs(name), qs(description));
-    connect(form().get<QPushButton>("AddPrePay1"), &QPushButton::clicked, this,
-            &ComparisonWindow::additionalPayments);
+    for (ui::Grid* grid : {upper_, lower_})
+        new ui::GridCopy(*grid, {.available = [this] { return hasReport(); },
+                                 .text = [this] { return ComparisonCsv(model_); },
+                                 .suggestedName = QStringLiteral("comparison.csv")});
     connect(form().get<QPushButton>("Calc1"), &QPushButton::clicked, this,
             &ComparisonWindow::calculate);
 
@@ -165,30 +169,12 @@ void ComparisonWindow::showHelpText() {
     ShowQuickHelp(help, qs(ComparisonHelpText()), anchors);
 }
 
-void ComparisonWindow::additionalPayments() {
-    clearResults();
-    endEdit();
-    EditAdditionalPayments(extraPayments_, value(EntryBox::Term).toDouble(), this);
-}
-
 // ---- The calculation ----
-
-ScheduleInput ComparisonWindow::pressInput() const {
-    ScheduleInput in = DefaultMortgageInput();
-    in.principal = value(EntryBox::Principal);
-    in.ratePercent = value(EntryBox::Rate);
-    in.termYears = value(EntryBox::Term);
-    in.compounding = compounding();
-    in.frequency = frequency();
-    in.dayCount = state().dayCount.row();
-    in.extraPayments = extraPayments_;
-    return in;
-}
 
 void ComparisonWindow::calculate() {
     startCalculation();
     const int rowsBefore = model_.rows();
-    const ComparisonPress press = model_.calculate(pressInput());
+    const ComparisonPress press = model_.calculate(loanInput());
 
     const ScheduleResult& result = press.result;
     if (result.reached(CalculationStage::RatesKnown)) {

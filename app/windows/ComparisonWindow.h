@@ -19,7 +19,6 @@ public:
     ~ComparisonWindow() override;
 
     const ComparisonModel& model() const { return model_; }
-    const ExtraPayments& extraPayments() const { return extraPayments_; }
 
 private:
     void setUpUpperGrid();
@@ -32,14 +31,11 @@ private:
     Report buildReport(int linesPerPage) override;
     std::optional<GraphRequest> graphRequest() const override;
 
-    void additionalPayments();
     void calculate();
     void showRow(int row);
     void showLowerGrid();
-    ScheduleInput pressInput() const;
 
     ComparisonModel model_;
-    ExtraPayments extraPayments_;
     ui::Grid* upper_ = nullptr;
     ui::Grid* lower_ = nullptr;
 };

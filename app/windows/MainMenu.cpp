@@ -99,34 +99,34 @@ TableWindow* MainMenu::personalLoanTables() const {
     return loanTables_;
 }
 
-// The comparisons window hides the menu; its exit shows the menu again.
+// The comparisons window hides the menu.
 void MainMenu::openComparisons() {
     hide();
     if (!comparisons_) {
         comparisons_ = new ComparisonWindow(state_);
-        comparisons_->setAttribute(Qt::WA_DeleteOnClose);
-        connect(comparisons_, &ComparisonWindow::exited, this, [this] {
-            show();
-            raise();
-        });
+        watch(*comparisons_);
     }
-    comparisons_->show();
-    comparisons_->raise();
-    comparisons_->activateWindow();
+    bringUp(*comparisons_);
 }
 
 void MainMenu::openTables(QPointer<TableWindow>& window, const TableWindowProfile& profile) {
     if (!window) {
         window = new TableWindow(state_, profile);
-        window->setAttribute(Qt::WA_DeleteOnClose);
-        connect(window, &TableWindow::exited, this, [this] {
-            show();
-            raise();
-        });
+        watch(*window);
     }
-    window->show();
-    window->raise();
-    window->activateWindow();
+    bringUp(*window);
+}
+
+// A work window goes when it is left, and the menu comes back.
+void MainMenu::watch(WorkWindow& window) {
+    window.setAttribute(Qt::WA_DeleteOnClose);
+    connect(&window, &WorkWindow::exited, this, [this] { bringUp(*this); });
+}
+
+void MainMenu::bringUp(QWidget& window) {
+    window.show();
+    window.raise();
+    window.activateWindow();
 }
 
 void MainMenu::showUserName() {
@@ -151,8 +151,13 @@ void MainMenu::personalize() {
 }
 
 // The exit button and the title bar both end the program: every window
-// closes and nothing is saved.
+// closes and nothing is saved. While a dialog is open the end waits for it,
+// since the window that opened it cannot close before it returns.
 void MainMenu::closeEvent(QCloseEvent* event) {
+    if (ui::holdBackCloseWhileDialogsRun(this)) {
+        event->ignore();
+        return;
+    }
     event->accept();
     QApplication::closeAllWindows();
     QCoreApplication::quit();

@@ -19,6 +19,7 @@ namespace fernmoor {
 class ComparisonWindow;
 class TableWindow;
 struct TableWindowProfile;
+class WorkWindow;
 
 class MainMenu : public QWidget {
     Q_OBJECT
@@ -47,6 +48,8 @@ private:
     void openComparisons();
     /// Shows a tables window, loading it first when it is not open.
     void openTables(QPointer<TableWindow>& window, const TableWindowProfile& profile);
+    void watch(WorkWindow& window);
+    static void bringUp(QWidget& window);
 
     AppState& state_;
     std::unique_ptr<ui::Form> form_;

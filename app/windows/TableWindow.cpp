@@ -1,16 +1,17 @@
 #include "app/windows/TableWindow.h"
 
 #include "app/core/DateText.h"
-#include "app/windows/AdditionalPaymentsDialog.h"
 #include "app/windows/PaymentDateDialog.h"
 #include "app/windows/QuickHelpBox.h"
 #include "present/CalculationMessages.h"
+#include "present/CsvTexts.h"
 #include "present/ListEntries.h"
 #include "present/TableReport.h"
 
 #include "ui/AccessibleNames.h"
 #include "ui/Form.h"
 #include "ui/Grid.h"
+#include "ui/GridCopy.h"
 #include "ui/Label.h"
 #include "ui/MessageBox.h"
 #include "ui/WaitCursor.h"
@@ -47,6 +48,7 @@ WorkWindowControls frameControls(const TableWindowProfile& profile) {
             .printButton = profile.printName,
             .graphButton = "Graphs",
             .calculateButton = profile.calcName,
+            .additionalPaymentsButton = "AddPrePay",
             .exitButton = "ExitButt",
             .covered = {profile.gridName}};
 }
@@ -62,20 +64,18 @@ TableWindow::TableWindow(AppState& state, const TableWindowProfile& profile, QWi
         form().get<ui::Label>(name)->setWordWrap(false);
     for (const auto& [name, description] : HelpDescriptions(profile))
         ui::describe(form(), qs(name), qs(description));
+    new ui::GridCopy(*grid_, {.available = [this] { return hasReport(); },
+                              .text = [this] { return TableCsv(work_.result, work_.input); },
+                              .suggestedName = QStringLiteral("schedule.csv")});
 
     // A new period from the list drops the additional payments.
-    connect(&termBox(), &QComboBox::activated, this, [this] {
-        work_.extraPayments = ExtraPayments{};
-        work_.extraPaymentCount = 0;
-    });
+    connect(&termBox(), &QComboBox::activated, this, &TableWindow::dropAdditionalPayments);
     connect(form().get<QRadioButton>("Option1"), &QRadioButton::clicked, this,
             [this] { chooseTableKind(TableKind::PerPayment); });
     connect(form().get<QRadioButton>("Option2"), &QRadioButton::clicked, this,
             [this] { chooseTableKind(TableKind::Yearly); });
     connect(form().get<QPushButton>("DateNumber"), &QPushButton::clicked, this,
             &TableWindow::toggleDates);
-    connect(form().get<QPushButton>("AddPrePay"), &QPushButton::clicked, this,
-            &TableWindow::additionalPayments);
     connect(form().get<QPushButton>(profile.calcName), &QPushButton::clicked, this,
             &TableWindow::calculate);
 
@@ -162,14 +162,6 @@ void TableWindow::toggleDates() {
     endEdit();
 }
 
-void TableWindow::additionalPayments() {
-    clearResults();
-    endEdit();
-    work_.extraPaymentCount =
-        EditAdditionalPayments(work_.extraPayments, value(EntryBox::Term).toDouble(), this)
-            .extraPaymentCount;
-}
-
 // The printout calculates again, so what is printed is what the window shows.
 Report TableWindow::buildReport(int linesPerPage) {
     calculate();
@@ -195,14 +187,7 @@ std::optional<GraphRequest> TableWindow::graphRequest() const {
 // ---- The calculation ----
 
 ScheduleInput TableWindow::scheduleInput() const {
-    ScheduleInput in;
-    in.principal = value(EntryBox::Principal);
-    in.ratePercent = value(EntryBox::Rate);
-    in.termYears = value(EntryBox::Term);
-    in.compounding = compounding();
-    in.frequency = frequency();
-    in.dayCount = state().dayCount.row();
-    in.extraPayments = work_.extraPayments;
+    ScheduleInput in = loanInput();
     in.tableKind = work_.tableKind;
     in.showDates = work_.showDates;
     if (work_.showDates) {
@@ -218,7 +203,7 @@ PresentationOptions TableWindow::presentationOptions() const {
     options.currencySymbol = state().settings.currencySymbol.toStdString();
     options.termUnit = profile_.termUnit;
     options.dateText = ShortDateTextWriter();
-    options.extraPaymentCount = work_.extraPaymentCount;
+    options.extraPaymentCount = extraPaymentCount();
     return options;
 }
 

@@ -24,8 +24,6 @@ namespace fernmoor {
 struct TableWork {
     TableKind tableKind = TableKind::Yearly;
     bool showDates = false;
-    ExtraPayments extraPayments;
-    int extraPaymentCount = 0; ///< years with an amount, as the dialog last counted
 
     // The last calculation: what went in, what came out and what was shown.
     ScheduleInput input;
@@ -60,7 +58,6 @@ private:
 
     void chooseTableKind(TableKind kind);
     void toggleDates();
-    void additionalPayments();
 
     void calculate();
     ScheduleInput scheduleInput() const;

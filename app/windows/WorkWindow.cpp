@@ -1,5 +1,6 @@
 #include "app/windows/WorkWindow.h"
 
+#include "app/windows/AdditionalPaymentsDialog.h"
 #include "app/windows/PrintHeadingDialog.h"
 #include "app/windows/ReportPrinting.h"
 #include "present/Comparison.h"
@@ -77,6 +78,8 @@ WorkWindow::WorkWindow(AppState& state, const char* objectName, const ui::Window
     connect(helpButton_, &QPushButton::clicked, this, &WorkWindow::quickHelp);
     connect(printButton_, &QPushButton::clicked, this, &WorkWindow::print);
     connect(graphButton_, &QPushButton::clicked, this, &WorkWindow::showGraph);
+    connect(form_->get<QPushButton>(names.additionalPaymentsButton), &QPushButton::clicked, this,
+            &WorkWindow::additionalPayments);
     connect(form_->get<QPushButton>(names.exitButton), &QPushButton::clicked, this,
             &QWidget::close);
 }
@@ -109,6 +112,35 @@ Compounding WorkWindow::compounding() const {
 
 PaymentFrequency WorkWindow::frequency() const {
     return static_cast<PaymentFrequency>(frequency_->currentData().toInt());
+}
+
+ScheduleInput WorkWindow::loanInput() const {
+    ScheduleInput in;
+    in.principal = value(EntryBox::Principal);
+    in.ratePercent = value(EntryBox::Rate);
+    in.termYears = value(EntryBox::Term);
+    in.compounding = compounding();
+    in.frequency = frequency();
+    in.dayCount = state_.dayCount.row();
+    in.extraPayments = extraPayments_;
+    return in;
+}
+
+// ---- Additional payments ----
+
+// The dialog edits the window's payments for the term in the box; nothing
+// is calculated again.
+void WorkWindow::additionalPayments() {
+    clearResults();
+    endEdit();
+    extraPaymentCount_ =
+        EditAdditionalPayments(extraPayments_, value(EntryBox::Term).toDouble(), this)
+            .extraPaymentCount;
+}
+
+void WorkWindow::dropAdditionalPayments() {
+    extraPayments_ = ExtraPayments{};
+    extraPaymentCount_ = 0;
 }
 
 // ---- Results and help ----

@@ -20,6 +20,7 @@
 #include "app/windows/GraphWindow.h"
 #include "app/windows/ValueBoxes.h"
 #include "engine/Frequency.h"
+#include "engine/Schedule.h"
 #include "present/Report.h"
 
 #include "ui/Layout.h"
@@ -50,6 +51,7 @@ struct WorkWindowControls {
     const char* printButton;
     const char* graphButton;
     const char* calculateButton;
+    const char* additionalPaymentsButton;
     const char* exitButton;
     std::vector<const char*> covered; ///< what the quick help covers
 };
@@ -73,6 +75,9 @@ public:
     bool helpShown() const { return helpShown_; }
     /// The graph window this window last opened, while it is open.
     GraphWindow* graphWindow() const { return graph_; }
+    const ExtraPayments& extraPayments() const { return extraPayments_; }
+    /// Years with an amount, as the additional payments dialog last counted.
+    int extraPaymentCount() const { return extraPaymentCount_; }
 
 signals:
     /// The window has been left through its exit (or its frame).
@@ -102,6 +107,10 @@ protected:
     Money value(EntryBox box) const { return boxes_->value(box); }
     Compounding compounding() const;
     PaymentFrequency frequency() const;
+    /// The loan the boxes and lists hold, with the additional payments and
+    /// the day count in force.
+    ScheduleInput loanInput() const;
+    void dropAdditionalPayments();
 
     /// Every data cell of `grid` emptied at once, through the selection;
     /// the header row stays.
@@ -133,6 +142,7 @@ private:
 
     void quickHelp();
     void closeHelp();
+    void additionalPayments();
     void print();
     void showGraph();
     void closeEvent(QCloseEvent* event) override;
@@ -144,6 +154,8 @@ private:
     bool helpOpen_ = false;  ///< the help box covers the grids
     bool exited_ = false;
     QPointer<GraphWindow> graph_;
+    ExtraPayments extraPayments_;
+    int extraPaymentCount_ = 0;
 
     QLineEdit* principal_ = nullptr;
     QComboBox* rate_ = nullptr;

@@ -40,11 +40,27 @@ if(NOT icon STREQUAL "Icon=${id}")
     message(FATAL_ERROR "the desktop entry names ${icon}, the theme holds ${id}")
 endif()
 
+# The version is filled into what names it.
+file(STRINGS ${BUILD_DIR}/CMakeCache.txt version REGEX "^CMAKE_PROJECT_VERSION:")
+string(REGEX REPLACE "^[^=]*=" "" version "${version}")
+foreach(file share/man/man1/fernmoor.1 share/man/man1/fernmoor-table.1
+        share/metainfo/${id}.metainfo.xml)
+    file(READ ${PREFIX}/${file} text)
+    if(text MATCHES "@[A-Z_]+@" OR NOT text MATCHES "\"(Fernmoor )?${version}\"")
+        message(FATAL_ERROR "${file} does not name the version ${version}")
+    endif()
+endforeach()
+
 foreach(program fernmoor fernmoor-table)
     execute_process(COMMAND ${PREFIX}/bin/${program} --help
         OUTPUT_VARIABLE usage RESULT_VARIABLE status)
     if(NOT status EQUAL 0 OR NOT usage MATCHES "usage: ${program}")
         message(FATAL_ERROR "installed ${program} --help: ${status}\n${usage}")
+    endif()
+    execute_process(COMMAND ${PREFIX}/bin/${program} --version
+        OUTPUT_VARIABLE said RESULT_VARIABLE status)
+    if(NOT status EQUAL 0 OR NOT said STREQUAL "${program} ${version}\n")
+        message(FATAL_ERROR "installed ${program} --version: ${status}: ${said}")
     endif()
 endforeach()
 execute_process(COMMAND ${PREFIX}/bin/fernmoor-table --years 1 --format csv

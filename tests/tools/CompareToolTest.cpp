@@ -1,36 +1,23 @@
-#include "tools/table/TableTool.h"
+#include "ToolRun.h"
 
 #include "present/ComparisonReport.h"
-
-#include <gtest/gtest.h>
-
-#include <sstream>
 
 namespace {
 
 using namespace fernmoor;
+using namespace tooltest;
+using testjson::Value;
 
-struct ToolRun {
-    int code;
-    std::string out;
-    std::string err;
-};
-
-ToolRun compare(std::vector<std::string> arguments) {
+ToolResult compare(std::vector<std::string> arguments) {
     arguments.insert(arguments.begin(), "compare");
-    std::ostringstream out, err;
-    int code = RunTableTool(arguments, out, err);
-    return {code, out.str(), err.str()};
+    return RunTableTool(arguments);
 }
 
-bool contains(const std::string& text, const std::string& part) {
-    return text.find(part) != std::string::npos;
-}
-
-std::string joined(const std::vector<std::string>& arguments) {
+// The texts of a display row, joined by "|".
+std::string displayRow(const Value& json, std::size_t row) {
     std::string text;
-    for (const std::string& a : arguments)
-        text += a + " ";
+    for (const auto& [name, cell] : json["display"]["rows"][row].members)
+        text += (text.empty() ? "" : "|") + cell.text;
     return text;
 }
 
@@ -58,7 +45,7 @@ TEST(CompareTool, ExitStatusAndMessagesOfThePresses) {
         {{"--help"}, 0, ""},
     };
     for (const Case& c : cases) {
-        const ToolRun r = compare(c.arguments);
+        const ToolResult r = compare(c.arguments);
         EXPECT_EQ(r.code, c.code) << joined(c.arguments);
         EXPECT_EQ(r.err, c.err) << joined(c.arguments);
     }
@@ -95,9 +82,15 @@ TEST(CompareTool, BadArgumentsGetTheUsageAndExitTwo) {
         {"--row", "", "stray"},
         {"--row", "", "--bogus"},
         {"--row", "", "--help=1"},
+        {"--row", "", "--version=1"},
+        {"--row", "", "--help", "--help"},
+        // The table command's amount forms: no sign.
+        {"--row", "rate=+5"},
+        {"--row", "", "--extra", "+3=5"},
+        {"--row", "", "--extra", "3=-5"},
     };
     for (const auto& arguments : bad) {
-        const ToolRun r = compare(arguments);
+        const ToolResult r = compare(arguments);
         EXPECT_EQ(r.code, 2) << joined(arguments);
         EXPECT_TRUE(contains(r.err, "usage: fernmoor-table compare")) << joined(arguments);
         EXPECT_TRUE(r.out.empty()) << joined(arguments);
@@ -111,75 +104,99 @@ TEST(CompareTool, BadArgumentsGetTheUsageAndExitTwo) {
 TEST(CompareTool, KeysKeepThePreviousRowsValues) {
     struct Case {
         std::vector<std::string> arguments;
-        const char* part; ///< expected in the JSON rows
+        std::size_t row; ///< the display row that shows it
+        const char* texts;
     };
     const std::vector<Case> cases = {
-        {{"--row", ""},
-         R"j(["01 M 1m  ", "25", "25.00", "12 ", "$100,000.00", "10.125", "$917.53", "$175,258.56"])j"},
-        {{"--row", "principal=200000", "--row", ""},
-         R"j(["02 M 1m  ", "25", "25.00", "12 ", "$200,000.00")j"},
-        {{"--row", "frequency=weekly-acc", "--row", "compounding=annual"}, R"j(["02 A w(a)")j"},
-        {{"--row", "frequency=biweekly-acc,years=30,rate=6.5"}, R"j(["01 M b(a)", "30", )j"},
-        {{"--default-compounding", "semiannual", "--row", ""}, R"j(["01 S 1m  ")j"},
-        {{"--row", "", "--default-compounding=quarterly"}, R"j(["01 Q 1m  ")j"},
-        {{"--row", "frequency=2weeks"}, R"j("$169,925.75"])j"},
+        {{"--row", ""}, 0, "01 M 1m|25|25.00|12|$100,000.00|10.125|$917.53|$175,258.56"},
+        {{"--row", "principal=200000", "--row", ""}, 1, "02 M 1m|25|25.00|12|$200,000.00|"},
+        {{"--row", "frequency=weekly-acc", "--row", "compounding=annual"}, 1, "02 A w(a)|"},
+        {{"--row", "frequency=biweekly-acc,years=30,rate=6.5"}, 0, "01 M b(a)|30|"},
+        {{"--default-compounding", "semiannual", "--row", ""}, 0, "01 S 1m|"},
+        {{"--row", "", "--default-compounding=quarterly"}, 0, "01 Q 1m|"},
+        {{"--row", "frequency=2weeks"}, 0, "01 M 2wk|25|"},
         {{"--days", "360", "--row", "frequency=2weeks"},
-         R"j(["01 M 2wk ", "25", "25.00", "26 ", "$100,000.00", "10.125", "$423.47", "$183,411.74"])j"},
+         0,
+         "01 M 2wk|25|25.00|26|$100,000.00|10.125|$423.47|$183,411.74"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> arguments = c.arguments;
         arguments.insert(arguments.end(), {"--format", "json"});
-        const ToolRun r = compare(arguments);
+        const ToolResult r = compare(arguments);
         EXPECT_EQ(r.code, 0) << joined(arguments) << r.err;
-        EXPECT_TRUE(contains(r.out, c.part)) << joined(arguments) << "\n" << r.out;
+        EXPECT_EQ(displayRow(json(r), c.row).rfind(c.texts, 0), 0u) << joined(arguments) << "\n"
+                                                                    << displayRow(json(r), c.row);
     }
     // The day count changes the interest of the day-based frequencies.
-    EXPECT_FALSE(
-        contains(compare({"--days", "360", "--row", "frequency=2weeks", "--format", "json"}).out,
-                 "$169,925.75"));
+    const Value normal = json(compare({"--row", "frequency=2weeks", "--format", "json"}));
+    const Value days360 =
+        json(compare({"--days", "360", "--row", "frequency=2weeks", "--format", "json"}));
+    EXPECT_EQ(normal["display"]["rows"][0]["total_interest"].text, "$169,925.75");
+    EXPECT_NE(days360["display"]["rows"][0]["total_interest"].text, "$169,925.75");
+    EXPECT_EQ(days360["inputs"]["days_in_year"].text, "360");
+    // The typed row holds the inputs and results the display row shows.
+    const Value& row = normal["rows"][0];
+    EXPECT_EQ(row["frequency"].text, "2weeks");
+    EXPECT_EQ(row["payments_per_year"].text, "26");
+    EXPECT_EQ(row["years"].text, "25");
+    EXPECT_EQ(row["total_interest"].text.substr(0, 7), "169925.");
 }
 
 TEST(CompareTool, AdditionalPaymentsFromTheFirstRowReplacedAndErased) {
-    const ToolRun r = compare({"--extra", "3=5000", "--row", "", "--row", "extras=5=1000;7=0",
-                               "--row", "", "--row", "extras=", "--format", "json"});
+    const ToolResult r = compare({"--extra", "3=5000", "--row", "", "--row", "extras=5=1000;7=0",
+                                  "--row", "", "--row", "extras=", "--format", "json"});
     ASSERT_EQ(r.code, 0) << r.err;
-    EXPECT_TRUE(contains(r.out, R"j(["01 M 1m  ", "25", "*)j"));
-    EXPECT_TRUE(contains(r.out, R"j(["04 M 1m  ", "25", "25.00")j"));
-    const std::size_t pairs = r.out.find("\"pairs\"");
-    EXPECT_EQ(
-        r.out.substr(pairs, r.out.find("  \"chart\"") - pairs),
-        "\"pairs\": [\n"
-        "    {\"row\": 1, \"header\": \"  Row     1\", \"payments\": [[\"  3\", \"  "
-        "5,000.00\"]]},\n"
-        "    {\"row\": 2, \"header\": \"  Row     2\", \"payments\": [[\"  5\", \"  "
-        "1,000.00\"]]},\n"
-        "    {\"row\": 3, \"header\": \"  Row     3\", \"payments\": [[\"  5\", \"  1,000.00\"]]}\n"
-        "  ],\n");
+    const Value v = json(r);
+    EXPECT_EQ(displayRow(v, 0).rfind("01 M 1m|25|*", 0), 0u);
+    EXPECT_EQ(displayRow(v, 3).rfind("04 M 1m|25|25.00", 0), 0u);
+    // The lower grid as applied extras per row.
+    auto applied = [&](std::size_t row) {
+        std::string text;
+        for (const Value& extra : v["rows"][row]["applied_extras"].elements)
+            text += extra["year"].text + "=" + extra["amount"].text + " ";
+        return text;
+    };
+    EXPECT_EQ(applied(0), "3=5000 ");
+    EXPECT_EQ(applied(1), "5=1000 ");
+    EXPECT_EQ(applied(2), "5=1000 ");
+    EXPECT_EQ(applied(3), "");
+    const Value& pairs = v["display"]["additional_payments"];
+    ASSERT_EQ(pairs.elements.size(), 3u);
+    EXPECT_EQ(pairs[2]["row"].text, "3");
+    EXPECT_EQ(pairs[2]["payments"][0]["year"].text, "5");
+    EXPECT_EQ(pairs[2]["payments"][0]["amount"].text, "1,000.00");
     // An unapplied, too-large payment marks nothing.
-    const ToolRun tooLarge = compare({"--row", "extras=1=100000", "--format", "json"});
-    EXPECT_TRUE(contains(tooLarge.out, "\"pairs\": []"));
-    EXPECT_TRUE(contains(tooLarge.out, R"j("12 ", "$100,000.00")j"));
+    const Value tooLarge = json(compare({"--row", "extras=1=100000", "--format", "json"}));
+    EXPECT_TRUE(tooLarge["display"]["additional_payments"].elements.empty());
+    EXPECT_TRUE(tooLarge["rows"][0]["applied_extras"].elements.empty());
+    EXPECT_EQ(displayRow(tooLarge, 0).rfind("01 M 1m|25|25.00|12|$100,000.00", 0), 0u);
 }
 
 // The JSON chart is what "Show Graph" draws: a bar per row, the unrounded
 // interest of its payments; nothing after a refused last press.
 TEST(CompareTool, JsonChartHasABarPerRowWhileTheRowsCanBeShown) {
-    const ToolRun two =
-        compare({"--row", "", "--row", "frequency=biweekly-acc", "--format", "json"});
-    EXPECT_TRUE(
-        contains(two.out, "\"chart\": [[\"Row  1\", \"175258.5550\"], [\"Row  2\", \"120861."))
-        << two.out;
-    const ToolRun refused = compare({"--row", "", "--row", "rate=0", "--format", "json"});
+    const Value two =
+        json(compare({"--row", "", "--row", "frequency=biweekly-acc", "--format", "json"}));
+    ASSERT_EQ(two["chart"].elements.size(), 2u);
+    EXPECT_EQ(two["chart"][0]["row"].text, "1");
+    EXPECT_EQ(two["chart"][0]["total_interest"].text, "175258.555");
+    EXPECT_EQ(two["chart"][1]["total_interest"].text.substr(0, 7), "120861.");
+    const ToolResult refused = compare({"--row", "", "--row", "rate=0", "--format", "json"});
     EXPECT_EQ(refused.code, 1);
-    EXPECT_TRUE(contains(refused.out, "\"chart\": []\n}\n")) << refused.out;
-    EXPECT_TRUE(contains(refused.out, "\"01 M 1m  \"")) << refused.out;
+    const Value v = json(refused);
+    EXPECT_TRUE(v["chart"].elements.empty());
+    EXPECT_FALSE(v["ok"].boolean);
+    EXPECT_EQ(v["error"].text, "No data to Print. Calculate.");
+    EXPECT_EQ(v["presses"][1]["outcome"].text, "wrong-entry");
+    EXPECT_EQ(v["presses"][1]["message"].text, "Wrong entry, try again");
+    EXPECT_EQ(displayRow(v, 0).rfind("01 M 1m|", 0), 0u);
 }
 
 TEST(CompareTool, TextAndCsvListRowsAndPairs) {
     const std::vector<std::string> presses = {"--row", "", "--row",
                                               "extras=3=5000;5=12500,frequency=biweekly-acc"};
     std::vector<std::string> text = presses;
-    const ToolRun t = compare(text);
+    const ToolResult t = compare(text);
     ASSERT_EQ(t.code, 0);
     EXPECT_TRUE(contains(t.out, "Row        Period  Retired  Per year     Mortgage    Rate"));
     EXPECT_TRUE(contains(t.out, "\n01 M 1m        25    25.00        12  $100,000.00  10.125"));
@@ -188,7 +205,7 @@ TEST(CompareTool, TextAndCsvListRowsAndPairs) {
 
     std::vector<std::string> csv = presses;
     csv.insert(csv.end(), {"--format", "csv"});
-    const ToolRun c = compare(csv);
+    const ToolResult c = compare(csv);
     ASSERT_EQ(c.code, 0);
     EXPECT_EQ(c.out.substr(0, c.out.find("\r\n")),
               "Row,Period,Retired,Per year,Mortgage,Rate,Payment,Total interest");
@@ -212,7 +229,7 @@ TEST(CompareTool, ReportIsThePrintout) {
         std::string extras;
         for (int y = 1; y <= 25; ++y)
             extras += (y > 1 ? ";" : "") + std::to_string(y) + "=100";
-        const ToolRun r =
+        const ToolResult r =
             compare({"--row", "extras=" + extras, "--row", "frequency=weekly-acc", "--format",
                      "report", "--heading", "Plan B", "--printer-font", font});
         ASSERT_EQ(r.code, 0) << r.err;

@@ -9,17 +9,11 @@
 
 namespace {
 
-struct ToolRun {
-    int code;
-    std::string out;
-    std::string err;
-};
+using fernmoor::ToolResult;
 
-ToolRun report(std::vector<std::string> arguments) {
+ToolResult report(std::vector<std::string> arguments) {
     arguments.insert(arguments.begin(), {"--format", "report"});
-    std::ostringstream out, err;
-    int code = fernmoor::RunTableTool(arguments, out, err);
-    return {code, out.str(), err.str()};
+    return fernmoor::RunTableTool(arguments);
 }
 
 std::vector<std::string> lines(const std::string& text) {
@@ -40,7 +34,7 @@ struct PagesCase {
 class TableReportTool : public testing::TestWithParam<PagesCase> {};
 
 TEST_P(TableReportTool, PagesSeparatedByAFormFeedLine) {
-    ToolRun r = report(GetParam().arguments);
+    ToolResult r = report(GetParam().arguments);
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_TRUE(r.err.empty());
     ASSERT_FALSE(r.out.empty());
@@ -74,8 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST(TableReportTool, HeadingLoanWordingAndDates) {
-    ToolRun r = report({"--heading", "Car loan", "--principal", "20000", "--months", "3",
-                        "--first-date", "2023-01-31"});
+    ToolResult r = report({"--heading", "Car loan", "--principal", "20000", "--months", "3",
+                           "--first-date", "2023-01-31"});
     ASSERT_EQ(r.code, 0) << r.err;
     const std::vector<std::string> all = lines(r.out);
     ASSERT_GT(all.size(), 27u);
@@ -92,7 +86,7 @@ TEST(TableReportTool, HeadingLoanWordingAndDates) {
 TEST(TableReportTool, NothingToPrint) {
     for (const std::vector<std::string>& arguments :
          {std::vector<std::string>{"--rate", "0"}, {"--years", "41"}, {"--principal", "0"}}) {
-        ToolRun r = report(arguments);
+        ToolResult r = report(arguments);
         EXPECT_EQ(r.code, 1) << arguments[0];
         EXPECT_EQ(r.out, "");
         EXPECT_EQ(r.err, " No data to Print. Calculate.\n");
@@ -105,7 +99,7 @@ TEST(TableReportTool, BadReportArgumentsExitTwo) {
           {"--printer-font"},
           {"--printer-font", "courier", "--printer-font", "courier"},
           {"--heading", "a", "--heading", "b"}}) {
-        ToolRun r = report(arguments);
+        ToolResult r = report(arguments);
         EXPECT_EQ(r.code, 2) << arguments[0];
         EXPECT_TRUE(r.out.empty());
     }
@@ -120,11 +114,11 @@ TEST(TableReportTool, ListsTheYearsTheScheduleApplied) {
     const std::string years = " Year     3              5,000.00\n"
                               " Year     5              2,000.00\n"
                               " Year     7              1,234.50\n";
-    std::ostringstream out, err;
-    ASSERT_EQ(fernmoor::RunTableTool(extras, out, err), 0) << err.str();
-    EXPECT_NE(out.str().find("\nAdditional  Payments     Applied\n\n" + years), std::string::npos)
-        << out.str();
-    const ToolRun r = report(extras);
+    const ToolResult text = fernmoor::RunTableTool(extras);
+    ASSERT_EQ(text.code, 0) << text.err;
+    EXPECT_NE(text.out.find("\nAdditional  Payments     Applied\n\n" + years), std::string::npos)
+        << text.out;
+    const ToolResult r = report(extras);
     ASSERT_EQ(r.code, 0) << r.err;
     const std::string block = "\n Additional  Payments     Applied\n\n" + years + "\n";
     ASSERT_GE(r.out.size(), block.size());
@@ -134,7 +128,7 @@ TEST(TableReportTool, ListsTheYearsTheScheduleApplied) {
 // A typed heading's control characters print as blanks, so the heading
 // stays one line that moves no printer.
 TEST(TableReportTool, ControlCharactersOfTheHeadingPrintAsBlanks) {
-    const ToolRun r = report({"--annual", "--heading", "Smith\x1b[2J\x07 home\x7f"});
+    const ToolResult r = report({"--annual", "--heading", "Smith\x1b[2J\x07 home\x7f"});
     ASSERT_EQ(r.code, 0) << r.err;
     const std::vector<std::string> all = lines(r.out);
     ASSERT_GT(all.size(), 2u);

@@ -1,6 +1,7 @@
 // The column and page rules of the printer, seen through the recording
 // backend: what would be on paper, line by line and page by page.
 
+#include "ui/ColumnPrinter.h"
 #include "ui/RecordingPrinter.h"
 #include "ui/TestMode.h"
 
@@ -18,6 +19,25 @@ namespace {
 QString blanks(int n) {
     return QString(n, u' ');
 }
+
+// A backend that notes, for each line it writes, the lines still reserved
+// for its page (that line included).
+class ReservationPrinter : public ui::ColumnPrinter {
+public:
+    std::vector<int> reserved;
+
+    void setFont(const QString&, double) override {}
+    void printImage(QWidget&) override {}
+    void printDrawing(const QSizeF&, const Drawing&) override {}
+
+protected:
+    void startJob() override {}
+    void startPage() override {}
+    void writeLine(const std::vector<ui::LineSegment>&) override {
+        reserved.push_back(reservedLines());
+    }
+    void finishJob() override {}
+};
 
 } // namespace
 
@@ -97,6 +117,27 @@ private slots:
                      qPrintable(QStringLiteral("%1: got \"%2\"")
                                     .arg(c.name, lines.join(QStringLiteral("\" \"")))));
         }
+    }
+
+    // A reservation counts the lines as the backend gets them (a line break
+    // inside a text is a line of its own) and ends with its page or job.
+    void reservedLinesCountDownToTheEndOfTheirPage() {
+        ReservationPrinter p;
+        p.reserveLines(3);
+        p.printAt(1, "one\r\ntwo");
+        p.endLine();
+        p.endLine();
+        p.endLine(); // past the reservation
+        p.reserveLines(5);
+        p.printAt(1, "a");
+        p.newPage();
+        p.printAt(1, "b");
+        p.endLine();
+        p.reserveLines(4);
+        p.endJob();
+        p.printAt(1, "c");
+        p.endLine();
+        QCOMPARE(p.reserved, (std::vector<int>{3, 2, 1, 0, 5, 0, 0}));
     }
 
     void pagesAndPageNumbers() {

@@ -1,11 +1,7 @@
 #include "tools/table/CompareArguments.h"
 
-#include "format/NumberFormat.h"
 #include "present/ListEntries.h"
-#include "tools/table/ArgumentNames.h"
 
-#include <charconv>
-#include <map>
 #include <set>
 
 namespace fernmoor {
@@ -15,53 +11,25 @@ const char* const CompareUsage =
     "         [--days 365.25|365|364|363|362|361|360]\n"
     "         [--default-compounding monthly|bimonthly|quarterly|semiannual|annual]\n"
     "         [--format text|csv|json|report] [--heading TEXT]\n"
-    "         [--printer-font standard|courier]\n"
+    "         [--printer-font standard|courier] [--version]\n"
     "Each --row presses Calculate once. ITEMS are comma-separated KEY=VALUE pairs:\n"
     "  principal=AMOUNT rate=PERCENT years=N compounding=NAME frequency=NAME\n"
     "  extras=YEAR=AMOUNT;YEAR=AMOUNT (replaces the additional payments; extras= erases them)\n"
     "A key left out keeps the previous row's value; the first row starts from 100000\n"
     "at 10.125 % over 25 years, monthly payments, the default compounding (monthly).\n"
-    "An empty --row "
-    " presses Calculate with the current inputs. --extra sets payments in\n"
+    "An empty --row \"\" presses Calculate with the current inputs. --extra sets payments in\n"
     "force from the first row. Refused presses write their message to standard error.\n"
-    "Exit status: 0 rows to show or print, 1 nothing to print, 2 bad arguments.\n";
+    "The JSON (\"format\": \"fernmoor-table 2\") is one object: ok, error, inputs\n"
+    "{days_in_year, default_compounding, extras}, presses [{press, outcome, message}],\n"
+    "rows [{row, principal, rate_percent, years, compounding, frequency, payments_per_year,\n"
+    "payment, years_to_final_payment, total_interest, applied_extras [{year, amount}]}],\n"
+    "chart [{row, total_interest}] and display {rows [{scenario, period, retired,\n"
+    "per_year, mortgage, rate, payment, total_interest}], additional_payments [{row,\n"
+    "payments [{year, amount}]}]}.\n"
+    "Exit status: 0 rows to show or print, 1 nothing to print, 2 bad arguments,\n"
+    "3 the output could not be written.\n";
 
 namespace {
-
-// A typed amount: digits and at most one point, as the value boxes take them.
-std::optional<Money> typedAmount(std::string_view text) {
-    bool digits = false, point = false;
-    for (char c : text) {
-        if (c >= '0' && c <= '9')
-            digits = true;
-        else if (c == '.' && !point)
-            point = true;
-        else
-            return std::nullopt;
-    }
-    if (!digits)
-        return std::nullopt;
-    return Money::tryFromDouble(TextToNumber(text));
-}
-
-std::optional<int> wholeNumber(std::string_view text) {
-    int value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size() || value < 0)
-        return std::nullopt;
-    return value;
-}
-
-std::optional<YearAmount> yearAmount(std::string_view text) {
-    const auto eq = text.find('=');
-    if (eq == std::string_view::npos)
-        return std::nullopt;
-    const std::optional<int> year = wholeNumber(text.substr(0, eq));
-    const std::optional<Money> amount = typedAmount(text.substr(eq + 1));
-    if (!year || !amount)
-        return std::nullopt;
-    return YearAmount{*year, *amount};
-}
 
 std::vector<std::string_view> split(std::string_view text, char separator) {
     std::vector<std::string_view> parts;
@@ -75,10 +43,11 @@ std::vector<std::string_view> split(std::string_view text, char separator) {
     return parts;
 }
 
-// The options that take a value.
-const std::set<std::string> ValueOptions{
-    "--row",    "--extra",   "--days",        "--default-compounding",
-    "--format", "--heading", "--printer-font"};
+const std::vector<OptionRule> CompareRules = [] {
+    std::vector<OptionRule> rules = SharedOptionRules();
+    rules.insert(rules.end(), {{"--row", true, true}, {"--default-compounding"}});
+    return rules;
+}();
 
 // Reads one --row ITEMS text; returns why it was refused, or nothing.
 std::optional<std::string> readRow(std::string_view items, RowPress& row) {
@@ -94,12 +63,12 @@ std::optional<std::string> readRow(std::string_view items, RowPress& row) {
         if (!given.insert(key).second)
             return "--row key given twice: " + key;
         if (key == "principal" || key == "rate") {
-            const std::optional<Money> amount = typedAmount(value);
+            const std::optional<Money> amount = ReadAmount(value);
             if (!amount)
                 return "not a number for " + key + ": " + std::string(value);
             (key == "principal" ? row.principal : row.ratePercent) = *amount;
         } else if (key == "years") {
-            const std::optional<int> years = wholeNumber(value);
+            const std::optional<int> years = ReadWholeNumber(value);
             if (!years || *years > 999)
                 return "years wants a whole number: " + std::string(value);
             row.termYears = Money::fromInteger(*years);
@@ -116,7 +85,7 @@ std::optional<std::string> readRow(std::string_view items, RowPress& row) {
             if (value.empty())
                 continue;
             for (std::string_view part : split(value, ';')) {
-                const std::optional<YearAmount> extra = yearAmount(part);
+                const std::optional<YearAmount> extra = ReadYearAmount(part);
                 if (!extra)
                     return "extras wants YEAR=AMOUNT;YEAR=AMOUNT: " + std::string(value);
                 row.extras->push_back(*extra);
@@ -134,71 +103,35 @@ ParsedCompareArguments ParseCompareArguments(const std::vector<std::string>& arg
     auto fail = [](std::string why) {
         return ParsedCompareArguments{std::nullopt, std::move(why)};
     };
+    std::vector<GivenOption> given;
+    if (auto refused = ReadOptions(arguments, CompareRules, given))
+        return fail(*refused);
     CompareRequest request;
-    std::set<std::string> given;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        std::string name = arguments[i];
-        std::optional<std::string> inlineValue;
-        if (const auto eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
-            inlineValue = name.substr(eq + 1);
-            name = name.substr(0, eq);
-        }
-        if (name == "--help" || name == "-h") {
-            if (inlineValue)
-                return fail(name + " takes no value");
-            request.helpRequested = true;
-            continue;
-        }
-        if (!ValueOptions.count(name))
-            return fail("unknown argument " + name);
-        std::string value;
-        if (inlineValue)
-            value = *inlineValue;
-        else if (i + 1 < arguments.size())
-            value = arguments[++i];
-        else
-            return fail("missing value for " + name);
-        const bool repeatable = name == "--row" || name == "--extra";
-        if (!repeatable && !given.insert(name).second)
-            return fail(name + " is given more than once");
-
-        if (name == "--row") {
+    SharedOptions shared;
+    for (const GivenOption& option : given) {
+        bool applied = false;
+        if (auto refused = ApplySharedOption(option, shared, applied); applied) {
+            if (refused)
+                return fail(*refused);
+        } else if (option.name == "--row") {
             RowPress row;
-            if (std::optional<std::string> refused = readRow(value, row))
+            if (std::optional<std::string> refused = readRow(option.value, row))
                 return fail(*refused);
             request.rows.push_back(std::move(row));
-        } else if (name == "--extra") {
-            const std::optional<YearAmount> extra = yearAmount(value);
-            if (!extra)
-                return fail("--extra wants YEAR=AMOUNT: " + value);
-            request.extras.push_back(*extra);
-        } else if (name == "--days") {
-            const auto it = DayCountNames.find(value);
-            if (it == DayCountNames.end())
-                return fail("unknown day count: " + value);
-            request.dayCountIndex = it->second;
-        } else if (name == "--default-compounding") {
-            const std::optional<Compounding> compounding = CompoundingOfName(value);
-            if (!compounding)
-                return fail("unknown compounding: " + value);
-            request.defaultCompounding = static_cast<int>(*compounding);
-        } else if (name == "--format") {
-            const auto it = FormatNames.find(value);
-            if (it == FormatNames.end())
-                return fail("unknown format: " + value);
-            request.format = it->second;
-        } else if (name == "--heading") {
-            request.report.heading = value;
-        } else if (name == "--printer-font") {
-            const auto it = PrinterFontNames.find(value);
-            if (it == PrinterFontNames.end())
-                return fail("unknown printer font: " + value);
-            request.report.linesPerPage = it->second;
         } else {
-            return fail("unknown argument " + name);
+            const std::optional<Compounding> compounding = CompoundingOfName(option.value);
+            if (!compounding)
+                return fail("unknown compounding: " + option.value);
+            request.defaultCompounding = static_cast<int>(*compounding);
         }
     }
-    if (request.rows.empty() && !request.helpRequested)
+    request.extras = shared.extras;
+    request.dayCountIndex = shared.dayCountIndex;
+    request.format = shared.format;
+    request.report = shared.report;
+    request.helpRequested = shared.help;
+    request.versionRequested = shared.version;
+    if (request.rows.empty() && !request.helpRequested && !request.versionRequested)
         return fail("give at least one --row");
     return {request, {}};
 }

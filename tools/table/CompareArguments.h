@@ -4,18 +4,13 @@
 
 #include "engine/Frequency.h"
 #include "money/Money.h"
-#include "tools/table/TableArguments.h"
+#include "tools/table/ToolOptions.h"
 
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace fernmoor {
-
-struct YearAmount {
-    int year = 0;
-    Money amount;
-};
 
 /// One --row: the inputs it changes before its press (the others keep the
 /// previous row's values).
@@ -37,6 +32,7 @@ struct CompareRequest {
     OutputFormat format = OutputFormat::Text;
     ReportOptions report;
     bool helpRequested = false;
+    bool versionRequested = false;
 };
 
 struct ParsedCompareArguments {

@@ -1,15 +1,16 @@
 #include "tools/table/CompareTool.h"
 
 #include "format/TextAlign.h"
-#include "money/Rounding.h"
 #include "present/ComparisonReport.h"
+#include "present/CsvTexts.h"
+#include "present/ListEntries.h"
 #include "present/TableReport.h"
 #include "tools/table/CompareArguments.h"
-#include "tools/table/JsonText.h"
+#include "tools/table/JsonWriter.h"
+#include "tools/table/TableTool.h"
 
 #include <algorithm>
 #include <array>
-#include <ostream>
 
 namespace fernmoor {
 
@@ -17,44 +18,28 @@ namespace {
 
 constexpr std::array<const char*, 8> RowHeaders{"Row",      "Period", "Retired", "Per year",
                                                 "Mortgage", "Rate",   "Payment", "Total interest"};
+constexpr std::array<const char*, 8> RowNames{"scenario", "period", "retired", "per_year",
+                                              "mortgage", "rate",   "payment", "total_interest"};
 
-std::string trimmed(std::string_view text) {
+std::string_view trimmed(std::string_view text) {
     const auto first = text.find_first_not_of(' ');
     if (first == std::string_view::npos)
         return {};
-    const auto last = text.find_last_not_of(' ');
-    return std::string(text.substr(first, last - first + 1));
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-// The years the additional payments dialog shows for a term: whole years,
-// a half to even, within the 45 the table holds.
-int dialogYears(Money termYears) {
-    const double years = termYears.toDouble();
-    if (!(years > 0))
-        return 0;
-    return static_cast<int>(RoundHalfEven(std::min(years, double(ExtraPayments::MaxYear))));
-}
-
-// The additional payments as the dialog leaves them after "Erase all" and
-// the amounts typed in: the shown years numbered, each year 1..n at most.
-std::optional<std::string> replaceExtras(ScheduleInput& inputs,
-                                         const std::vector<YearAmount>& extras) {
-    const int years = dialogYears(inputs.termYears);
-    ExtraPayments payments;
-    payments.numberYears(years);
-    for (const YearAmount& extra : extras) {
-        if (extra.year < 1 || extra.year > years)
-            return " Year number does not exist. (year " + std::to_string(extra.year) + ")";
-        payments.setAmount(extra.year, extra.amount);
-    }
-    inputs.extraPayments = payments;
-    return std::nullopt;
-}
+/// A press as it went, and for an added row what it was calculated from.
+struct PressRecord {
+    PressOutcome outcome = PressOutcome::RowAdded;
+    std::string message;
+    ScheduleInput inputs;  ///< row added only
+    ScheduleResult result; ///< row added only
+};
 
 struct Session {
     ComparisonModel model;
-    std::vector<std::string> messages; ///< of the refused presses, in order
-    std::string error;                 ///< a bad argument found on the way
+    std::vector<PressRecord> presses;
+    std::string error; ///< a bad argument found on the way
 };
 
 void apply(const RowPress& row, ScheduleInput& inputs) {
@@ -80,23 +65,27 @@ Session runPresses(const CompareRequest& request) {
         apply(row, inputs);
         std::optional<std::string> refused;
         if (i == 0 && !request.extras.empty())
-            refused = replaceExtras(inputs, request.extras);
+            refused = NumberedExtraPayments(inputs.termYears, request.extras, inputs.extraPayments);
         if (!refused && row.extras)
-            refused = replaceExtras(inputs, *row.extras);
+            refused = NumberedExtraPayments(inputs.termYears, *row.extras, inputs.extraPayments);
         if (refused) {
             session.error = *refused;
             return session;
         }
-        const ComparisonPress press = session.model.calculate(inputs);
-        if (!press.message.empty())
-            session.messages.push_back(press.message);
+        ComparisonPress press = session.model.calculate(inputs);
+        PressRecord record{press.outcome, press.message, {}, {}};
+        if (press.outcome == PressOutcome::RowAdded) {
+            record.inputs = inputs;
+            record.result = std::move(press.result);
+        }
+        session.presses.push_back(std::move(record));
     }
     return session;
 }
 
 // A table with columns as wide as their widest cell: the first column left,
 // the figures right-aligned.
-void writeText(std::ostream& out, const ComparisonModel& model) {
+std::string textOf(const ComparisonModel& model) {
     std::vector<std::array<std::string, 8>> lines;
     lines.push_back({});
     std::copy(RowHeaders.begin(), RowHeaders.end(), lines.back().begin());
@@ -109,130 +98,204 @@ void writeText(std::ostream& out, const ComparisonModel& model) {
     for (const auto& line : lines)
         for (std::size_t c = 0; c < line.size(); ++c)
             width[c] = std::max(width[c], CharacterCount(line[c]));
+    std::string out;
     for (const auto& line : lines) {
-        std::string text = line[0] + std::string(width[0] - CharacterCount(line[0]), ' ');
+        out += line[0];
+        out.append(static_cast<std::size_t>(width[0] - CharacterCount(line[0])), ' ');
         for (std::size_t c = 1; c < line.size(); ++c)
-            text += "  " + RightAlignFigure(line[c], width[c]);
-        out << text << "\n";
+            out += "  " + RightAlignFigure(line[c], width[c]);
+        out += '\n';
     }
     if (model.pairs() == 0)
-        return;
-    out << "\n* Additional Payments Applied\nRow  Year        Amount\n";
+        return out;
+    out += "\n* Additional Payments Applied\nRow  Year        Amount\n";
     for (int p = 0; p < model.pairs(); ++p) {
         for (int j = 1; j <= model.pairCount(p); ++j)
-            out << RightAlignFigure(std::to_string(model.pairRow(p)), 3) << "  "
-                << RightAlignFigure(trimmed(model.yearText(j, p)), 4) << "  "
-                << RightAlignFigure(trimmed(model.amountText(j, p)), 12) << "\n";
+            out += RightAlignFigure(std::to_string(model.pairRow(p)), 3) + "  " +
+                   RightAlignFigure(trimmed(model.yearText(j, p)), 4) + "  " +
+                   RightAlignFigure(trimmed(model.amountText(j, p)), 12) + "\n";
     }
+    return out;
 }
 
-std::string csvField(const std::string& text) {
-    if (text.find_first_of(",\"") == std::string::npos)
-        return text;
-    std::string quoted = "\"";
-    for (char c : text)
-        quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return quoted + "\"";
+const char* outcomeName(PressOutcome outcome) {
+    switch (outcome) {
+    case PressOutcome::RowAdded:
+        return "row-added";
+    case PressOutcome::TermLimit:
+        return "term-limit";
+    case PressOutcome::RowLimit:
+        return "row-limit";
+    case PressOutcome::WrongEntry:
+        break;
+    }
+    return "wrong-entry";
 }
 
-void writeCsv(std::ostream& out, const ComparisonModel& model) {
-    for (std::size_t c = 0; c < RowHeaders.size(); ++c)
-        out << (c ? "," : "") << RowHeaders[c];
-    out << "\r\n";
+void writeRows(JsonWriter& json, const Session& session) {
+    json.key("rows").beginArray();
+    int number = 0;
+    for (const PressRecord& press : session.presses) {
+        if (press.outcome != PressOutcome::RowAdded)
+            continue;
+        const ScheduleInput& in = press.inputs;
+        const ScheduleResult& result = press.result;
+        json.beginObject();
+        json.key("row").number(++number);
+        json.key("principal").number(in.principal);
+        json.key("rate_percent").number(in.ratePercent);
+        json.key("years").number(in.termYears);
+        json.key("compounding").string(CompoundingNames[static_cast<std::size_t>(in.compounding)]);
+        json.key("frequency").string(FrequencyNames[static_cast<std::size_t>(in.frequency)]);
+        json.key("payments_per_year").number(result.periodsPerYear);
+        json.key("payment").number(Money::fromDouble(result.payment));
+        json.key("years_to_final_payment")
+            .number(Money::fromDouble(static_cast<double>(result.paymentsRecorded) /
+                                      result.periodsPerYear));
+        json.key("total_interest")
+            .number(result.schedule[static_cast<std::size_t>(result.gridRows)].cumulativeInterest);
+        json.key("applied_extras").beginArray();
+        for (const AppliedExtra& extra : result.appliedExtras) {
+            json.beginObject();
+            json.key("year").number(extra.yearNumber);
+            json.key("amount").number(extra.amount);
+            json.endObject();
+        }
+        json.endArray();
+        json.endObject();
+    }
+    json.endArray();
+}
+
+void writeDisplay(JsonWriter& json, const ComparisonModel& model) {
+    json.key("display").beginObject();
+    json.key("rows").beginArray();
     for (const ComparisonRowCells& row : model.gridRows()) {
+        json.beginObject();
         for (std::size_t c = 0; c < row.size(); ++c)
-            out << (c ? "," : "") << csvField(trimmed(row[c]));
-        out << "\r\n";
+            json.key(RowNames[c]).string(trimmed(row[c]));
+        json.endObject();
     }
-    if (model.pairs() == 0)
-        return;
-    out << "\r\nRow,Year,Amount\r\n";
+    json.endArray();
+    json.key("additional_payments").beginArray();
     for (int p = 0; p < model.pairs(); ++p) {
-        for (int j = 1; j <= model.pairCount(p); ++j)
-            out << model.pairRow(p) << ',' << trimmed(model.yearText(j, p)) << ','
-                << csvField(trimmed(model.amountText(j, p))) << "\r\n";
+        json.beginObject();
+        json.key("row").number(model.pairRow(p));
+        json.key("payments").beginArray();
+        for (int j = 1; j <= model.pairCount(p); ++j) {
+            json.beginObject();
+            json.key("year").string(trimmed(model.yearText(j, p)));
+            json.key("amount").string(trimmed(model.amountText(j, p)));
+            json.endObject();
+        }
+        json.endArray();
+        json.endObject();
     }
+    json.endArray();
+    json.endObject();
 }
 
-void writeJson(std::ostream& out, const ComparisonModel& model) {
-    out << "{\n  \"row_count\": " << model.rowCount() << ",\n  \"rows\": [";
-    const auto& rows = model.gridRows();
-    for (std::size_t r = 0; r < rows.size(); ++r) {
-        out << (r ? ",\n    [" : "\n    [");
-        for (std::size_t c = 0; c < rows[r].size(); ++c)
-            out << (c ? ", " : "") << JsonString(rows[r][c]);
-        out << "]";
+std::string jsonOf(const CompareRequest& request, const Session& session) {
+    const ComparisonModel& model = session.model;
+    std::string out;
+    JsonWriter json(out, 2);
+    json.beginObject();
+    json.key("format").string("fernmoor-table 2");
+    json.key("ok").boolean(model.rowCount() > 0);
+    json.key("error");
+    if (model.rowCount() > 0)
+        json.null();
+    else
+        json.string(trimmed(NoDataToPrintMessage));
+    json.key("inputs").beginObject();
+    json.key("days_in_year").number(*ReadAmount(DayCountName(request.dayCountIndex)));
+    json.key("default_compounding")
+        .string(CompoundingNames[static_cast<std::size_t>(request.defaultCompounding)]);
+    json.key("extras").beginArray();
+    for (const YearAmount& extra : request.extras) {
+        json.beginObject();
+        json.key("year").number(extra.year);
+        json.key("amount").number(extra.amount);
+        json.endObject();
     }
-    out << (rows.empty() ? "],\n" : "\n  ],\n") << "  \"pairs\": [";
-    for (int p = 0; p < model.pairs(); ++p) {
-        out << (p ? ",\n    " : "\n    ") << "{\"row\": " << model.pairRow(p)
-            << ", \"header\": " << JsonString(model.amountText(0, p) + " " + model.yearText(0, p))
-            << ", \"payments\": [";
-        for (int j = 1; j <= model.pairCount(p); ++j)
-            out << (j > 1 ? ", " : "") << "[" << JsonString(model.yearText(j, p)) << ", "
-                << JsonString(model.amountText(j, p)) << "]";
-        out << "]}";
+    json.endArray();
+    json.endObject();
+    json.key("presses").beginArray();
+    for (std::size_t i = 0; i < session.presses.size(); ++i) {
+        const PressRecord& press = session.presses[i];
+        json.beginObject();
+        json.key("press").number(static_cast<int>(i + 1));
+        json.key("outcome").string(outcomeName(press.outcome));
+        json.key("message");
+        if (press.message.empty())
+            json.null();
+        else
+            json.string(press.message);
+        json.endObject();
     }
-    out << (model.pairs() ? "\n  ],\n" : "],\n");
-    // The bars "Show Graph" draws, as [legend, "value"] pairs; none while
-    // the rows are withheld.
-    out << "  \"chart\": [";
+    json.endArray();
+    writeRows(json, session);
+    // The bars "Show Graph" draws; none while the rows are withheld.
+    json.key("chart").beginArray();
     if (const std::optional<ComparisonChart> chart = model.chart()) {
         for (std::size_t i = 0; i < chart->points.size(); ++i) {
-            const ComparisonChartPoint& point = chart->points[i];
-            out << (i ? ", [" : "[") << JsonString(point.legend) << ", "
-                << JsonString(Money::fromDouble(point.value).toExactString()) << "]";
+            json.beginObject();
+            json.key("row").number(static_cast<int>(i + 1));
+            json.key("total_interest").number(Money::fromDouble(chart->points[i].value));
+            json.endObject();
         }
     }
-    out << "]\n}\n";
+    json.endArray();
+    writeDisplay(json, model);
+    json.endObject();
+    return out;
 }
 
 } // namespace
 
-int RunCompareTool(const std::vector<std::string>& arguments, std::ostream& out,
-                   std::ostream& err) {
+ToolResult RunCompareTool(const std::vector<std::string>& arguments) {
     const ParsedCompareArguments parsed = ParseCompareArguments(arguments);
-    if (!parsed.request) {
-        err << "fernmoor-table compare: " << parsed.error << "\n" << CompareUsage;
-        return 2;
-    }
+    if (!parsed.request)
+        return {2, {}, "fernmoor-table compare: " + parsed.error + "\n" + CompareUsage};
     const CompareRequest& request = *parsed.request;
-    if (request.helpRequested) {
-        out << CompareUsage;
-        return 0;
-    }
+    if (request.helpRequested)
+        return {0, CompareUsage, {}};
+    if (request.versionRequested)
+        return {0, VersionText(), {}};
     const Session session = runPresses(request);
-    if (!session.error.empty()) {
-        err << "fernmoor-table compare: " << session.error << "\n" << CompareUsage;
-        return 2;
+    if (!session.error.empty())
+        return {2, {}, "fernmoor-table compare: " + session.error + "\n" + CompareUsage};
+    ToolResult run;
+    for (const PressRecord& press : session.presses) {
+        if (!press.message.empty())
+            run.err += press.message + "\n";
     }
-    for (const std::string& message : session.messages)
-        err << message << "\n";
-
     const ComparisonModel& model = session.model;
     switch (request.format) {
     case OutputFormat::Report: {
         const Report report =
             BuildComparisonReport(model, request.report.heading, request.report.linesPerPage);
-        if (report.empty())
-            break;
-        out << ReportText(report);
-        return 0;
+        if (!report.empty()) {
+            run.out = ReportText(report);
+            return run;
+        }
+        break;
     }
     case OutputFormat::Csv:
-        writeCsv(out, model);
+        run.out = ComparisonCsv(model);
         break;
     case OutputFormat::Json:
-        writeJson(out, model);
+        run.out = jsonOf(request, session);
         break;
     case OutputFormat::Text:
-        writeText(out, model);
+        run.out = textOf(model);
         break;
     }
     if (model.rowCount() > 0)
-        return 0;
-    err << NoDataToPrintMessage << "\n";
-    return 1;
+        return run;
+    run.err += std::string(NoDataToPrintMessage) + "\n";
+    run.code = 1;
+    return run;
 }
 
 } // namespace fernmoor

@@ -2,7 +2,8 @@
 // fernmoor-table compare: the mortgage comparisons window's presses from the
 // command line, with the same rows, lower-grid pairs and printout.
 
-#include <iosfwd>
+#include "tools/table/ToolOutput.h"
+
 #include <string>
 #include <vector>
 
@@ -10,6 +11,6 @@ namespace fernmoor {
 
 /// Runs the arguments after "compare". Exit codes: 0 rows to show or print,
 /// 1 nothing to print (the last press was refused or failed), 2 bad arguments.
-int RunCompareTool(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
+ToolResult RunCompareTool(const std::vector<std::string>& arguments);
 
 } // namespace fernmoor

@@ -3,15 +3,13 @@
 // same lines the windows print.
 
 #include "tools/table/TableArguments.h"
-
-#include <iosfwd>
+#include "tools/table/ToolOutput.h"
 
 namespace fernmoor {
 
-/// Writes the report of `result` to `out`; when there is nothing to print,
-/// the windows' message to `err` instead. Returns the exit code: 0 printed,
-/// 1 nothing to print or the calculation failed.
-int WriteTableReport(const TableRequest& request, const ScheduleResult& result, std::ostream& out,
-                     std::ostream& err);
+/// The report of `result`; when there is nothing to print, the windows'
+/// message on standard error instead. Exit code: 0 printed, 1 nothing to
+/// print or the calculation failed.
+ToolResult WriteTableReport(const TableRequest& request, const ScheduleResult& result);
 
 } // namespace fernmoor

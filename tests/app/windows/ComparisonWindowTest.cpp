@@ -320,19 +320,26 @@ private slots:
         }
 
         // The same presses on the command line list the same bars.
-        std::ostringstream out, err;
-        RunTableTool({"compare", "--row", "", "--row", "frequency=biweekly-acc", "--row",
-                      "principal=250000", "--format", "json"},
-                     out, err);
-        const std::string json = out.str();
-        const std::string chartLine = json.substr(json.find("\"chart\""));
-        static const std::regex pair(R"re(\["(Row  \d+)", "(-?\d+\.\d{4})"\])re");
+        const std::string json =
+            RunTableTool({"compare", "--row", "", "--row", "frequency=biweekly-acc", "--row",
+                          "principal=250000", "--format", "json"})
+                .out;
+        const std::size_t chartStart = json.find("\"chart\"");
+        const std::string chartLine =
+            json.substr(chartStart, json.find("\n  ]", chartStart) - chartStart);
+        static const std::regex pair(
+            R"re(\{"row": (\d+), "total_interest": (-?\d+(?:\.\d+)?)\})re");
         std::vector<std::pair<std::string, std::string>> listed, charted;
         for (auto it = std::sregex_iterator(chartLine.begin(), chartLine.end(), pair);
              it != std::sregex_iterator(); ++it)
-            listed.emplace_back((*it)[1], (*it)[2]);
-        for (const ui::ChartPoint& point : drawn.points)
-            charted.emplace_back(point.legend, Money::fromDouble(point.value).toExactString());
+            listed.emplace_back("Row  " + (*it)[1].str(), (*it)[2]);
+        for (const ui::ChartPoint& point : drawn.points) {
+            std::string amount = Money::fromDouble(point.value).toExactString();
+            amount.erase(amount.find_last_not_of('0') + 1);
+            if (amount.back() == '.')
+                amount.pop_back();
+            charted.emplace_back(point.legend, amount);
+        }
         QCOMPARE(int(listed.size()), 3);
         QVERIFY(charted == listed);
 
@@ -521,15 +528,13 @@ private slots:
                 printed += line + "\n";
         }
 
-        std::ostringstream out, err;
-        const int code = RunTableTool({"compare", "--row", "", "--row",
-                                       "frequency=biweekly-acc,extras=3=5000;5=12500", "--row",
-                                       "compounding=semiannual,principal=250000", "--format",
-                                       "report", "--heading", "Same presses"},
-                                      out, err);
-        QCOMPARE(code, 0);
+        const ToolResult tool = RunTableTool({"compare", "--row", "", "--row",
+                                              "frequency=biweekly-acc,extras=3=5000;5=12500",
+                                              "--row", "compounding=semiannual,principal=250000",
+                                              "--format", "report", "--heading", "Same presses"});
+        QCOMPARE(tool.code, 0);
         QCOMPARE(withoutTrailingBlanks(printed),
-                 withoutTrailingBlanks(QString::fromStdString(out.str())));
+                 withoutTrailingBlanks(QString::fromStdString(tool.out)));
         QVERIFY(printed.contains(" 03 S b(a)"));
     }
 

@@ -88,6 +88,19 @@ private slots:
         QCOMPARE(int(job.pages.size()), pages);
         QCOMPARE(recordedText(job), QString::fromStdString(ReportText(report)));
 
+        // Each page reserved the lines it went on to print, so none spills
+        // onto a sheet of its own: page 1 after its set-up line, the others
+        // from their first line.
+        for (int p = 0; p < pages; ++p) {
+            const std::vector<int>& reserved = job.reserved[p];
+            const int lines = int(reserved.size());
+            const int first = p == 0 ? 1 : 0;
+            std::vector<int> countdown(std::size_t(first), 0);
+            for (int left = lines - first; left > 0; --left)
+                countdown.push_back(left);
+            QCOMPARE(reserved, countdown);
+        }
+
         // The font is set right after the empty line of every page that
         // starts with the set-up.
         std::vector<int> fontPages;

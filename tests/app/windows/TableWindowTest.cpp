@@ -186,21 +186,26 @@ std::string ToolReport(std::vector<std::string> arguments) {
     const ParsedArguments parsed = ParseTableArguments(arguments);
     if (!parsed.request)
         return "refused: " + parsed.error;
-    std::ostringstream out, err;
-    WriteTableReport(*parsed.request, CalculateSchedule(parsed.request->input), out, err);
-    return out.str();
+    return WriteTableReport(*parsed.request, CalculateSchedule(parsed.request->input)).out;
+}
+
+// An amount as the JSON writes it: exact, without trailing zeros.
+std::string JsonAmount(Money amount) {
+    std::string text = amount.toExactString();
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.')
+        text.pop_back();
+    return text;
 }
 
 // The balance chart's bars as fernmoor-table --format json lists them:
-// label and four-decimal value.
+// year and amount.
 std::vector<std::pair<std::string, std::string>> ToolChart(std::vector<std::string> arguments) {
     arguments.insert(arguments.end(), {"--format", "json"});
-    std::ostringstream out, err;
-    RunTableTool(arguments, out, err);
-    const std::string json = out.str();
+    const std::string json = RunTableTool(arguments).out;
     const std::size_t start = json.find("\"chart\": ");
-    const std::string line = json.substr(start, json.find('\n', start) - start);
-    static const std::regex pair(R"re(\[(\d+), "(-?\d+\.\d{4})"\])re");
+    const std::string line = json.substr(start, json.find("\n  ]", start) - start);
+    static const std::regex pair(R"re(\{"year": (\d+), "balance": (-?\d+(?:\.\d+)?)\})re");
     std::vector<std::pair<std::string, std::string>> pairs;
     for (auto it = std::sregex_iterator(line.begin(), line.end(), pair);
          it != std::sregex_iterator(); ++it)
@@ -212,7 +217,7 @@ std::vector<std::pair<std::string, std::string>> ToolChart(std::vector<std::stri
 std::vector<std::pair<std::string, std::string>> DrawnChart(const GraphWindow& graph) {
     std::vector<std::pair<std::string, std::string>> pairs;
     for (const ui::ChartPoint& point : graph.chart().settings().drawn().points)
-        pairs.emplace_back(point.label, Money::fromDouble(point.value).toExactString());
+        pairs.emplace_back(point.label, JsonAmount(Money::fromDouble(point.value)));
     return pairs;
 }
 
@@ -615,7 +620,7 @@ private slots:
         open.click("AddPrePay");
         QCOMPARE(ui::ModalDialogs::runCount(), 1);
         QCOMPARE(open.window.work().rowCount, 0);
-        QCOMPARE(open.window.work().extraPaymentCount, 2);
+        QCOMPARE(open.window.extraPaymentCount(), 2);
         open.calculate();
         const int last = open.window.work().result.gridRows;
         ui::Grid* grid = open.grid();
@@ -641,7 +646,7 @@ private slots:
         open.fixture.state.printerFactory = ui::RecordingPrinter::factory(record);
         queueAdditionalPayments({{"1", "99999999"}, {"3", "5000"}, {"5", "2000"}, {"7", "1234.5"}});
         open.click("AddPrePay");
-        QCOMPARE(open.window.work().extraPaymentCount, 4);
+        QCOMPARE(open.window.extraPaymentCount(), 4);
         open.calculate();
         const int last = open.window.work().result.gridRows;
         ui::Grid* grid = open.grid();
@@ -678,15 +683,15 @@ private slots:
         QCOMPARE(open.window.boxes().value(EntryBox::Term), Money::fromInteger(30));
         open.calculate();
         QCOMPARE(open.window.work().shown.extraLineCount, 1);
-        QCOMPARE(open.window.work().extraPayments.amount(2), Money::fromInteger(1000));
+        QCOMPARE(open.window.extraPayments().amount(2), Money::fromInteger(1000));
 
         open.choose(open.term(), 1);
         QCOMPARE(open.term()->currentText(), QString("30"));
         QCOMPARE(open.window.work().rowCount, 0);
         open.leave();
         open.calculate();
-        QCOMPARE(open.window.work().extraPaymentCount, 0);
-        QCOMPARE(open.window.work().extraPayments.amount(2), Money());
+        QCOMPARE(open.window.extraPaymentCount(), 0);
+        QCOMPARE(open.window.extraPayments().amount(2), Money());
         QCOMPARE(open.window.work().shown.extraLineCount, 0);
         // No room is kept for a listing.
         QCOMPARE(open.grid()->rows(), open.window.work().result.gridRows + 4);

@@ -1,0 +1,94 @@
+#include "tools/table/TableOutputs.h"
+
+#include "format/NumberFormat.h"
+#include "format/TextAlign.h"
+#include "present/CalculationMessages.h"
+#include "present/ListEntries.h"
+
+#include <array>
+
+namespace fernmoor {
+
+namespace {
+
+constexpr std::array<const char*, 5> FigureHeaders{"Interest Payment", "Principal Payment",
+                                                   "Remaining Balance", "Cumulative Interest",
+                                                   "Cumulative Principal"};
+
+} // namespace
+
+void AppendTableText(std::string& out, const TableRequest& request, const ScheduleResult& result,
+                     const TablePresentation& shown) {
+    const ScheduleInput& input = request.input;
+    const PresentationOptions& options = request.presentation;
+    const ResultCells& c = shown.cells;
+    const bool months = options.termUnit == TermUnit::Months;
+    const std::array<std::pair<const std::string*, const char*>, 7> labelled{{
+        {&c.InDays, "Days in year"},
+        {&c.PeriodicR, "Interest rate factor"},
+        {&c.NumPmtsYear, "Payments each year"},
+        {&c.InMonthPI, "Principal + interest payment"},
+        {&c.EndMortYear, months ? "Months to final payment" : "Years to final payment"},
+        {&c.AllPayments, "Total paid"},
+        {&c.TotSavd, "Total interest savings"},
+    }};
+    out.reserve(out.size() + 1024 + shown.rows.size() * 100);
+    out += "Principal ";
+    out += options.currencySymbol;
+    out += FormatNumber(input.principal, "###,,###.00");
+    out += "  rate ";
+    out += FormatNumber(input.ratePercent, "0.000");
+    out += "%  compounding";
+    out += CompoundingEntry(input.compounding);
+    out += "  payments";
+    out += FrequencyEntry(input.frequency);
+    out += "\n\n";
+    for (const auto& [text, label] : labelled) {
+        if (text->empty())
+            continue;
+        out += RightAlign(label, 30);
+        out += "  ";
+        out += *text;
+        out += '\n';
+    }
+    if (!result.succeeded())
+        return;
+    // Column widths fit the widest cell; figures align right.
+    std::array<int, 6> width{};
+    auto widen = [&](const GridLine& line) {
+        for (std::size_t i = 0; i < 6; ++i)
+            width[i] = std::max(width[i], CharacterCount(line[i]));
+    };
+    const GridLine header{shown.firstColumnHeader, FigureHeaders[0], FigureHeaders[1],
+                          FigureHeaders[2],        FigureHeaders[3], FigureHeaders[4]};
+    widen(header);
+    for (const GridLine& row : shown.rows)
+        widen(row);
+    widen(shown.totalRow.cells);
+    auto line = [&](const GridLine& cells) {
+        out += cells[0];
+        out.append(static_cast<std::size_t>(width[0] - CharacterCount(cells[0])), ' ');
+        for (std::size_t i = 1; i < 6; ++i) {
+            out += "  ";
+            const int blanks = width[i] - CharacterCount(cells[i]);
+            out.append(static_cast<std::size_t>(std::max(blanks, 0)), ' ');
+            out += cells[i];
+        }
+        out += '\n';
+    };
+    out += '\n';
+    line(header);
+    for (const GridLine& row : shown.rows)
+        line(row);
+    out += '\n';
+    line(shown.totalRow.cells);
+    if (!shown.extraReportLines.empty()) {
+        out += '\n';
+        for (const std::string& listed : shown.extraReportLines) {
+            out += listed;
+            out += '\n';
+        }
+    }
+}
+
+} // namespace fernmoor
