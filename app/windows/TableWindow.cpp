@@ -235,13 +235,13 @@ void TableWindow::calculate() {
 }
 
 void TableWindow::showResultCells(const ResultCells& cells) {
-    showCell("InDays", cells.InDays);
-    showCell("PeriodicR", cells.PeriodicR);
-    showCell("NumPmtsYear", cells.NumPmtsYear);
-    showCell("InMonthPI", cells.InMonthPI);
-    showCell("EndMortYear", cells.EndMortYear);
-    showCell("AllPayments", cells.AllPayments);
-    showCell("TotSavd", cells.TotSavd);
+    showCell("InDays", cells.daysInYear);
+    showCell("PeriodicR", cells.rateFactor);
+    showCell("NumPmtsYear", cells.paymentsPerYear);
+    showCell("InMonthPI", cells.payment);
+    showCell("EndMortYear", cells.toFinalPayment);
+    showCell("AllPayments", cells.totalPaid);
+    showCell("TotSavd", cells.interestSavings);
 }
 
 // A result cell shows its whole figure. One wider than the cell is set in
