@@ -12,6 +12,7 @@
 #include "ui/Grid.h"
 #include "ui/Label.h"
 #include "ui/MessageBox.h"
+#include "ui/QtText.h"
 #include "ui/WaitCursor.h"
 
 #include <QComboBox>
@@ -35,10 +36,6 @@ constexpr const char* ResultCellNames[] = {"InDays",    "PeriodicR",   "NumPmtsY
 constexpr const char* ShowDatesCaption = "&View Payment dates";
 constexpr const char* ShowNumbersCaption = "&View Payment No.";
 
-QString qs(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
 WorkWindowControls frameControls(const TableWindowProfile& profile) {
     return {.compounding = "Comperiod",
             .help = "TxtBox",
@@ -61,7 +58,7 @@ TableWindow::TableWindow(AppState& state, const TableWindowProfile& profile, QWi
     for (const char* name : ResultCellNames)
         form().get<ui::Label>(name)->setWordWrap(false);
     for (const auto& [name, description] : HelpDescriptions(profile))
-        ui::describe(form(), qs(name), qs(description));
+        ui::describe(form(), ui::toQString(name), ui::toQString(description));
 
     // A new period from the list drops the additional payments.
     connect(&termBox(), &QComboBox::activated, this, &TableWindow::dropAdditionalPayments);
@@ -132,7 +129,7 @@ void TableWindow::showHelpText() {
     placement.pitch = (rateBox().y() - principalBox().y()) / double(profile_.help[1].lineBreaks);
     placement.firstValueCentre =
         principalBox().geometry().center().y() - help.viewport()->mapTo(this, QPoint(0, 0)).y();
-    ShowQuickHelp(help, qs(helpText_), placement);
+    ShowQuickHelp(help, ui::toQString(helpText_), placement);
 }
 
 void TableWindow::chooseTableKind(TableKind kind) {
@@ -173,7 +170,7 @@ std::optional<GraphRequest> TableWindow::graphRequest() const {
         return std::nullopt;
     GraphRequest request;
     request.caller = static_cast<ChartCaller>(profile_.chartCaller);
-    request.title = qs(work_.chartTitle);
+    request.title = ui::toQString(work_.chartTitle);
     request.currencySymbol = state().settings.currencySymbol;
     request.schedule = BalanceChartSourceOf(work_.result, work_.input);
     return request;
@@ -259,7 +256,7 @@ void TableWindow::showCell(const char* name, const std::string& text) {
     }
     const QRect base = layoutRect.toRect();
     QFont font = cell->property("layoutFont").value<QFont>();
-    cell->setText(qs(text));
+    cell->setText(ui::toQString(text));
     const QMargins m = cell->contentsMargins();
     auto needed = [&](const QFont& f) {
         return QFontMetrics(f).horizontalAdvance(cell->text()) + m.left() + m.right() + 2;
@@ -279,12 +276,12 @@ void TableWindow::showCell(const char* name, const std::string& text) {
 void TableWindow::fillGrid(const TablePresentation& shown) {
     grid_->setRows(shown.gridRowCount);
     emptyGridData(*grid_);
-    grid_->setCell(0, 0, qs(shown.firstColumnHeader));
+    grid_->setCell(0, 0, ui::toQString(shown.firstColumnHeader));
     auto texts = [](const GridLine& line) {
         QStringList list;
         list.reserve(int(line.size()));
         for (const std::string& cell : line)
-            list.append(qs(cell));
+            list.append(ui::toQString(cell));
         return list;
     };
     std::vector<QStringList> rows;
