@@ -170,7 +170,7 @@ std::optional<GraphRequest> TableWindow::graphRequest() const {
         return std::nullopt;
     GraphRequest request;
     request.caller = static_cast<ChartCaller>(profile_.chartCaller);
-    request.title = ui::toQString(work_.chartTitle);
+    request.title = profile_.chartTitle;
     request.currencySymbol = state().settings.currencySymbol;
     request.schedule = BalanceChartSourceOf(work_.result, work_.input);
     return request;
@@ -218,10 +218,8 @@ void TableWindow::calculate() {
             // A table index out of range is a wrong entry like any other.
         }
     }
-    if (filled) {
+    if (filled)
         work_.rowCount = ShownRowCount(work_.shown, result, work_.tableKind);
-        work_.chartTitle = profile_.chartTitle;
-    }
     grid_->collapseSelection();
     hourglass.restore();
 

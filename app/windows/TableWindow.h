@@ -13,9 +13,6 @@
 #include "engine/Schedule.h"
 #include "present/TablePresentation.h"
 
-#include <string>
-
-class QPushButton;
 
 namespace fernmoor {
 
@@ -30,7 +27,6 @@ struct TableWork {
     ScheduleResult result;
     TablePresentation shown;
     int rowCount = 0; ///< 0 = no current results (print and graph refuse)
-    std::string chartTitle;
 };
 
 class TableWindow : public WorkWindow {
