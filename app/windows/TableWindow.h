@@ -13,6 +13,7 @@
 #include "engine/Schedule.h"
 #include "present/TablePresentation.h"
 
+#include <string>
 
 namespace fernmoor {
 
