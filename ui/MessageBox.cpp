@@ -15,6 +15,7 @@ struct State {
     std::deque<Answer> queue;
     std::vector<ShownMessage> shown;
     int unanswered = 0;
+    bool real = false;
 };
 
 State& state() {
@@ -50,7 +51,7 @@ Answer ask(QWidget* parent, const QString& text, const QString& title, Buttons b
         box.setDefaultButton(QMessageBox::Yes);
         box.setEscapeButton(QMessageBox::No);
     }
-    const int result = execAndReturnActivation(box);
+    const int result = runModal(box);
     if (buttons == Buttons::Ok)
         return Answer::Ok;
     return result == QMessageBox::Yes ? Answer::Yes : Answer::No;
@@ -66,6 +67,14 @@ Answer MessageBox::show(QWidget* parent, const QString& text, const QString& tit
         return ask(parent, text, title, buttons, icon);
     State& s = state();
     ShownMessage m{text, title, icon, buttons, Answer::Ok, true};
+    if (s.real) {
+        // Recorded before it runs, so a driver inside its loop can read it.
+        s.shown.push_back(m);
+        const std::size_t index = s.shown.size() - 1;
+        const Answer answer = ask(parent, text, title, buttons, icon);
+        state().shown[index].answer = answer;
+        return answer;
+    }
     if (!s.queue.empty()) {
         m.answer = s.queue.front();
         s.queue.pop_front();
@@ -101,8 +110,14 @@ int MessageBox::unansweredCount() {
     return state().unanswered;
 }
 
+void MessageBox::setShownForReal(bool on) {
+    state().real = on;
+}
+
 void MessageBox::reset() {
+    const bool real = state().real;
     state() = State{};
+    state().real = real;
 }
 
 } // namespace ui

@@ -7,8 +7,9 @@
 // In test mode (ui::setTestMode) nothing is shown: the box is recorded and
 // takes the next queued answer, or, when none is queued, returns Ok for an OK
 // box and No for a Yes/No box and counts itself as unanswered, so a test
-// never hangs on a box it did not expect. Outside test mode nothing is
-// recorded.
+// never hangs on a box it did not expect. A test may instead have the boxes
+// shown for real: each then runs its own loop through ui::runModal, where a
+// queued dialog driver answers it. Outside test mode nothing is recorded.
 
 #include <QString>
 
@@ -44,6 +45,8 @@ public:
     static int queuedAnswers();
     static const std::vector<ShownMessage>& shown();
     static int unansweredCount();
+    /// Shows the boxes of test mode for real, answered by dialog drivers.
+    static void setShownForReal(bool on);
     /// Forgets the record and the queue.
     static void reset();
 };

@@ -1,5 +1,6 @@
 #include "ui/SystemPrinter.h"
 
+#include "ui/FileReplace.h"
 #include "ui/Fonts.h"
 #include "ui/MessageBox.h"
 #include "ui/ModalDialog.h"
@@ -8,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPageLayout>
@@ -29,10 +31,12 @@ namespace {
 const QMarginsF ReportMargins(0.5, 0.3, 0.25, 0.3); // inches: left, top, right, bottom
 
 QString askWithDialog(const QString& suggestedPath) {
-    QFileDialog dialog(nullptr, QStringLiteral("Save the report as PDF"), suggestedPath,
-                       QStringLiteral("PDF files (*.pdf)"));
+    QFileDialog dialog(QApplication::activeWindow(), QStringLiteral("Save the report as PDF"),
+                       suggestedPath, QStringLiteral("PDF files (*.pdf)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    // The printer asks itself, in a box tests can answer.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (runModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
@@ -42,27 +46,39 @@ void showSaveFailure(const QString& message) {
     MessageBox::show(QApplication::activeWindow(), message, QStringLiteral("Print"));
 }
 
-// Copies the finished PDF to where the user chose; an empty text when it
-// is there, else why not.
+bool askToReplace(const QString& path) {
+    return MessageBox::show(QApplication::activeWindow(),
+                            QStringLiteral("%1 already exists.\r\nDo you want to replace it?")
+                                .arg(QDir::toNativeSeparators(path)),
+                            QStringLiteral("Print"), Buttons::YesNo, Icon::Question) == Answer::Yes;
+}
+
+// Puts the finished PDF where the user chose, through a temporary file in
+// that folder renamed over any file of that name, so a failure keeps the old
+// file; an empty text when it is there, else why not.
 QString deliverPdf(const QString& temporary, const QString& target) {
-    if (QFile::exists(target) && !QFile::remove(target))
-        return QStringLiteral("The file there could not be replaced.");
     QFile pdf(temporary);
-    if (!pdf.copy(target))
+    if (!pdf.open(QIODevice::ReadOnly))
         return pdf.errorString();
-    return {};
+    const QByteArray content = pdf.readAll();
+    if (pdf.error() != QFileDevice::NoError)
+        return pdf.errorString();
+    return ReplaceFileContent(target, content).reason;
 }
 
 } // namespace
 
 SystemPrinter::SystemPrinter(Destination destination, SavePathHook askSavePath,
-                             SaveFailedHook saveFailed)
+                             SaveFailedHook saveFailed, ReplaceHook askToReplace)
     : destination_(destination), askSavePath_(std::move(askSavePath)),
-      saveFailed_(std::move(saveFailed)), font_(printerStandardFont()) {
+      saveFailed_(std::move(saveFailed)), askToReplace_(std::move(askToReplace)),
+      font_(printerStandardFont()) {
     if (!askSavePath_)
         askSavePath_ = askWithDialog;
     if (!saveFailed_)
         saveFailed_ = showSaveFailure;
+    if (!askToReplace_)
+        askToReplace_ = ui::askToReplace;
 }
 
 SystemPrinter::~SystemPrinter() {
@@ -116,15 +132,20 @@ void SystemPrinter::closeDevice(bool deliver) {
         return;
     const QString temporary = pdfPath_;
     pdfPath_.clear();
-    if (deliver) {
-        const QString target =
-            askSavePath_(QDir::home().filePath(QStringLiteral("Fernmoor report.pdf")));
-        if (!target.isEmpty()) {
-            const QString reason = deliverPdf(temporary, target);
-            if (!reason.isEmpty())
-                saveFailed_(QStringLiteral("The report could not be saved as %1.\r\n%2")
-                                .arg(QDir::toNativeSeparators(target), reason));
-        }
+    // A file of the name chosen is replaced only when the user says so;
+    // otherwise the choice is asked again.
+    QString target = QDir::home().filePath(QStringLiteral("Fernmoor report.pdf"));
+    while (deliver) {
+        target = askSavePath_(target);
+        if (target.isEmpty())
+            break;
+        if (QFileInfo::exists(target) && !askToReplace_(target))
+            continue;
+        const QString reason = deliverPdf(temporary, target);
+        if (!reason.isEmpty())
+            saveFailed_(QStringLiteral("The report could not be saved as %1.\r\n%2")
+                            .arg(QDir::toNativeSeparators(target), reason));
+        break;
     }
     QFile::remove(temporary);
 }

@@ -3,6 +3,9 @@
 // support. A machine without a printer renders the job to a temporary PDF
 // instead, and when the job ends asks where to save it (cancelling discards
 // it; a save that fails says so), so a report never vanishes without a trace.
+// A file of that name is replaced only after the user agreed, and only once
+// the new one is completely written beside it; the saved PDF gets the mode
+// of any new file (0666 less the umask), a replaced one keeps its own.
 //
 // Text is drawn line by line at the left margin of the printable area,
 // each run of text at (column - 1) character widths of the current font.
@@ -41,8 +44,13 @@ public:
     /// message box over the active window.
     using SaveFailedHook = std::function<void(const QString& message)>;
 
+    /// Asks whether the existing file at a path chosen may be replaced; no
+    /// asks for another path. The default shows a Yes/No box.
+    using ReplaceHook = std::function<bool(const QString& path)>;
+
     explicit SystemPrinter(Destination destination = Destination::DefaultPrinter,
-                           SavePathHook askSavePath = {}, SaveFailedHook saveFailed = {});
+                           SavePathHook askSavePath = {}, SaveFailedHook saveFailed = {},
+                           ReplaceHook askToReplace = {});
     /// An open job is abandoned: nothing more is printed or saved.
     ~SystemPrinter() override;
 
@@ -70,6 +78,7 @@ private:
     Destination destination_;
     SavePathHook askSavePath_;
     SaveFailedHook saveFailed_;
+    ReplaceHook askToReplace_;
     std::unique_ptr<QPrinter> printer_;
     QPainter painter_;
     QString pdfPath_; // the temporary PDF of a job without a printer

@@ -151,8 +151,13 @@ void MainMenu::personalize() {
 }
 
 // The exit button and the title bar both end the program: every window
-// closes and nothing is saved.
+// closes and nothing is saved. While a dialog is open the end waits for it,
+// since the window that opened it cannot close before it returns.
 void MainMenu::closeEvent(QCloseEvent* event) {
+    if (ui::holdBackCloseWhileDialogsRun(this)) {
+        event->ignore();
+        return;
+    }
     event->accept();
     QApplication::closeAllWindows();
     QCoreApplication::quit();

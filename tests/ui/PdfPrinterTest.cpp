@@ -2,6 +2,7 @@
 // the save step puts where it is told. The PDF is read back as text.
 
 #include "ui/BarChart.h"
+#include "ui/MessageBox.h"
 #include "ui/SystemPrinter.h"
 #include "ui/TestMode.h"
 
@@ -14,6 +15,10 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 using ui::SystemPrinter;
 
@@ -56,6 +61,22 @@ QList<Word> pdfWords(const QString& path) {
             words.append({page, m.captured(3), m.captured(1).toDouble(), m.captured(2).toDouble()});
     }
     return words;
+}
+
+void writeFile(const QString& path, const QByteArray& content) {
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(content);
+}
+
+QByteArray contentOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
+
+int modeOf(const QString& path) {
+    struct stat info {};
+    return stat(path.toLocal8Bit().constData(), &info) == 0 ? int(info.st_mode & 0777) : -1;
 }
 
 // The runs of `image` along the pixels from `from` to `to` (a straight
@@ -210,19 +231,122 @@ private slots:
         }
         const QStringList before = reportFilesInTemp();
         QStringList told;
+        int askedToReplace = 0;
         SystemPrinter printer(
             SystemPrinter::Destination::Pdf, [&](const QString&) { return target; },
-            [&](const QString& message) { told << message; });
+            [&](const QString& message) { told << message; },
+            [&](const QString&) { return ++askedToReplace > 0; });
         printer.printAt(2, "a report worth keeping");
         printer.endJob();
         QCOMPARE(reportFilesInTemp(), before);
         if (writable) {
             QVERIFY(told.isEmpty());
+            QCOMPARE(askedToReplace, 1);
             QVERIFY(pdfPages(target).value(0).contains("a report worth keeping"));
         } else {
             QCOMPARE(told.size(), 1);
             QVERIFY(told[0].startsWith("The report could not be saved as " + target + "."));
         }
+    }
+
+    // A file of the name chosen is replaced only after a yes; a no asks for
+    // the name again and leaves the file alone.
+    void existingFileIsReplacedOnlyWhenTheUserAgrees_data() {
+        QTest::addColumn<QList<int>>("answers"); // ui::Answer per question
+        QTest::addColumn<bool>("replaced");
+        QTest::addColumn<int>("namesAsked");
+        QTest::newRow("yes") << QList<int>{int(ui::Answer::Yes)} << true << 1;
+        QTest::newRow("no, then cancel") << QList<int>{int(ui::Answer::No)} << false << 2;
+        QTest::newRow("no, then yes")
+            << QList<int>{int(ui::Answer::No), int(ui::Answer::Yes)} << true << 2;
+    }
+
+    void existingFileIsReplacedOnlyWhenTheUserAgrees() {
+        QFETCH(QList<int>, answers);
+        QFETCH(bool, replaced);
+        QFETCH(int, namesAsked);
+        QTemporaryDir dir;
+        const QString target = dir.filePath("old.pdf");
+        writeFile(target, "the old file");
+        ui::MessageBox::reset();
+        for (int answer : answers)
+            ui::MessageBox::queueAnswer(ui::Answer(answer));
+        int asked = 0;
+        QStringList suggested;
+        SystemPrinter printer(SystemPrinter::Destination::Pdf, [&](const QString& suggestion) {
+            suggested << suggestion;
+            // The second time the user cancels unless a second answer is queued.
+            return ++asked == 1 || ui::MessageBox::queuedAnswers() > 0 ? target : QString();
+        });
+        printer.printAt(2, "the new report");
+        printer.endJob();
+        QCOMPARE(asked, namesAsked);
+        QCOMPARE(ui::MessageBox::queuedAnswers(), 0);
+        const auto& shown = ui::MessageBox::shown();
+        QCOMPARE(int(shown.size()), int(answers.size()));
+        QCOMPARE(shown.front().text, target + " already exists.\r\nDo you want to replace it?");
+        QCOMPARE(shown.front().buttons, ui::Buttons::YesNo);
+        if (namesAsked > 1)
+            QCOMPARE(suggested.value(1), target); // asked again from the name refused
+        QCOMPARE(pdfPages(target).value(0).contains("the new report"), replaced);
+        if (!replaced)
+            QCOMPARE(contentOf(target), QByteArray("the old file"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"old.pdf"});
+    }
+
+    // A new PDF gets the mode of any new file, not that of the private
+    // temporary file it was made in; a replaced one keeps its mode.
+    void savedFileHasTheModeOfANewFile() {
+        QTemporaryDir dir;
+        const QString fresh = dir.filePath("new.pdf");
+        const QString kept = dir.filePath("kept.pdf");
+        writeFile(kept, "old");
+        QVERIFY(QFile::setPermissions(kept, QFile::ReadOwner | QFile::WriteOwner));
+        const mode_t before = umask(022);
+        for (const QString& target : {fresh, kept}) {
+            SystemPrinter printer(
+                SystemPrinter::Destination::Pdf, [&](const QString&) { return target; }, {},
+                [](const QString&) { return true; });
+            printer.printAt(2, "report");
+            printer.endJob();
+        }
+        umask(before);
+        QCOMPARE(modeOf(fresh), 0644);
+        QCOMPARE(modeOf(kept), 0600);
+        QVERIFY(pdfPages(kept).value(0).contains("report"));
+    }
+
+    // A disk that fills up (here a size limit) during the save keeps the old
+    // file whole and tells why.
+    void failedSaveKeepsTheOldFile() {
+        QTemporaryDir dir;
+        const QString target = dir.filePath("old.pdf");
+        writeFile(target, "the old file");
+        QStringList told;
+        rlimit before{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &before), 0);
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        {
+            // The limit comes once the PDF is made, when its place is asked.
+            SystemPrinter printer(
+                SystemPrinter::Destination::Pdf,
+                [&](const QString&) {
+                    rlimit small = before;
+                    small.rlim_cur = 64;
+                    setrlimit(RLIMIT_FSIZE, &small);
+                    return target;
+                },
+                [&](const QString& message) { told << message; },
+                [](const QString&) { return true; });
+            printer.printAt(2, "a report too big for the disk");
+            printer.endJob();
+        }
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, oldHandler);
+        QCOMPARE(told.size(), 1);
+        QVERIFY(told[0].startsWith("The report could not be saved as " + target + "."));
+        QCOMPARE(contentOf(target), QByteArray("the old file"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"old.pdf"});
     }
 
     void unknownFontIsReported() {
