@@ -2,12 +2,14 @@
 
 #include "app/windows/QuickHelpBox.h"
 #include "present/ComparisonReport.h"
+#include "present/CsvTexts.h"
 #include "present/ModelTexts.h"
 #include "present/MortgageDefaults.h"
 
 #include "ui/AccessibleNames.h"
 #include "ui/Form.h"
 #include "ui/Grid.h"
+#include "ui/GridCopy.h"
 #include "ui/Label.h"
 #include "ui/MessageBox.h"
 #include "ui/QtText.h"
@@ -97,6 +99,10 @@ ComparisonWindow::ComparisonWindow(AppState& state, QWidget* parent)
     lower_ = form().get<ui::Grid>("Grid2");
     for (const auto& [name, description] : ComparisonHelpDescriptions())
         ui::describe(form(), ui::toQString(name), ui::toQString(description));
+    for (ui::Grid* grid : {upper_, lower_})
+        new ui::GridCopy(*grid, {.available = [this] { return hasReport(); },
+                                 .text = [this] { return ComparisonCsv(model_); },
+                                 .suggestedName = QStringLiteral("comparison.csv")});
     connect(form().get<QPushButton>("Calc1"), &QPushButton::clicked, this,
             &ComparisonWindow::calculate);
 

@@ -4,12 +4,14 @@
 #include "app/windows/PaymentDateDialog.h"
 #include "app/windows/QuickHelpBox.h"
 #include "present/CalculationMessages.h"
+#include "present/CsvTexts.h"
 #include "present/ListEntries.h"
 #include "present/TableReport.h"
 
 #include "ui/AccessibleNames.h"
 #include "ui/Form.h"
 #include "ui/Grid.h"
+#include "ui/GridCopy.h"
 #include "ui/Label.h"
 #include "ui/MessageBox.h"
 #include "ui/QtText.h"
@@ -59,6 +61,9 @@ TableWindow::TableWindow(AppState& state, const TableWindowProfile& profile, QWi
         form().get<ui::Label>(name)->setWordWrap(false);
     for (const auto& [name, description] : HelpDescriptions(profile))
         ui::describe(form(), ui::toQString(name), ui::toQString(description));
+    new ui::GridCopy(*grid_, {.available = [this] { return hasReport(); },
+                              .text = [this] { return TableCsv(work_.result, work_.input); },
+                              .suggestedName = QStringLiteral("schedule.csv")});
 
     // A new period from the list drops the additional payments.
     connect(&termBox(), &QComboBox::activated, this, &TableWindow::dropAdditionalPayments);

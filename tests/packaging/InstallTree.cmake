@@ -57,6 +57,11 @@ foreach(program fernmoor fernmoor-table)
     if(NOT status EQUAL 0 OR NOT usage MATCHES "usage: ${program}")
         message(FATAL_ERROR "installed ${program} --help: ${status}\n${usage}")
     endif()
+    execute_process(COMMAND ${PREFIX}/bin/${program} --version
+        OUTPUT_VARIABLE said RESULT_VARIABLE status)
+    if(NOT status EQUAL 0 OR NOT said STREQUAL "${program} ${version}\n")
+        message(FATAL_ERROR "installed ${program} --version: ${status}: ${said}")
+    endif()
 endforeach()
 execute_process(COMMAND ${PREFIX}/bin/fernmoor-table --years 1 --format csv
     OUTPUT_VARIABLE csv RESULT_VARIABLE status)
