@@ -182,10 +182,8 @@ void ComparisonWindow::calculate() {
             ->setText(ui::toQString(RateFactorText(result.periodicRate)));
     }
     if (press.outcome == PressOutcome::RowAdded) {
-        if (rowsBefore == 0) {
+        if (rowsBefore == 0) // emptied when the calculation started
             upper_->setRows(UpperRows);
-            emptyGridData(*upper_);
-        }
         showRow(model_.rows());
         if (result.appliedExtraCount > 0)
             showLowerGrid();

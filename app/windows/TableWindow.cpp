@@ -276,10 +276,16 @@ void TableWindow::showCell(const char* name, const std::string& text) {
     cell->setGeometry(rect);
 }
 
+// The table's rows are handed to the grid as they are, the lines around
+// them as cells. The grid was emptied when the calculation started.
 void TableWindow::fillGrid(const TablePresentation& shown) {
     grid_->setRows(shown.gridRowCount);
-    emptyGridData(*grid_);
     grid_->setCell(0, 0, ui::toQString(shown.firstColumnHeader));
+    auto rows = std::make_shared<ui::GridTexts>(6, grid_->textWidths());
+    rows->reserve(static_cast<int>(shown.rows.size()), shown.rows.size() * 6 * 14);
+    for (const GridLine& line : shown.rows)
+        rows->addRow(line);
+    grid_->showTexts(1, std::move(rows));
     auto texts = [](const GridLine& line) {
         QStringList list;
         list.reserve(int(line.size()));
@@ -287,11 +293,6 @@ void TableWindow::fillGrid(const TablePresentation& shown) {
             list.append(ui::toQString(cell));
         return list;
     };
-    std::vector<QStringList> rows;
-    rows.reserve(shown.rows.size());
-    for (const GridLine& line : shown.rows)
-        rows.push_back(texts(line));
-    grid_->setRowTexts(1, rows);
     if (shown.totalRow.gridRow > 0)
         grid_->setRowTexts(shown.totalRow.gridRow, {texts(shown.totalRow.cells)});
     for (const PlacedLine& line : shown.extraListing)
