@@ -188,14 +188,14 @@ void writeDisplay(JsonWriter& json, const TableRequest& request, const TablePres
     const bool months = request.presentation.termUnit == TermUnit::Months;
     json.key("display").beginObject();
     json.key("result_cells").beginObject();
-    textOrNull(json.key("days_in_year"), cells.InDays);
-    textOrNull(json.key("interest_rate_factor"), cells.PeriodicR);
-    textOrNull(json.key("payments_each_year"), cells.NumPmtsYear);
-    textOrNull(json.key("payment"), cells.InMonthPI);
+    textOrNull(json.key("days_in_year"), cells.daysInYear);
+    textOrNull(json.key("interest_rate_factor"), cells.rateFactor);
+    textOrNull(json.key("payments_each_year"), cells.paymentsPerYear);
+    textOrNull(json.key("payment"), cells.payment);
     textOrNull(json.key(months ? "months_to_final_payment" : "years_to_final_payment"),
-               cells.EndMortYear);
-    textOrNull(json.key("total_paid"), cells.AllPayments);
-    textOrNull(json.key("interest_saved"), cells.TotSavd);
+               cells.toFinalPayment);
+    textOrNull(json.key("total_paid"), cells.totalPaid);
+    textOrNull(json.key("interest_saved"), cells.interestSavings);
     json.endObject();
     json.key("first_column_header");
     textOrNull(json, shown.firstColumnHeader);
