@@ -1,5 +1,6 @@
 // What the tables windows and the comparisons window share through their
-// frame, checked in all three: a shown value edited in place.
+// frame: a shown value edited in place, in all three, and the one graph
+// window handed from one of them to another.
 #include "WindowTestSupport.h"
 #include "app/windows/ComparisonWindow.h"
 #include "app/windows/TableWindow.h"
