@@ -161,6 +161,39 @@ private slots:
         QVERIFY(!tables.isVisible());
         QTRY_VERIFY(graph.isNull());
     }
+
+    // Closing a window that opened the graph before another did leaves the
+    // other as its caller; closing that one leaves the graph without one.
+    void onlyTheLatestOpenerClosingLeavesTheGraphWithoutCaller() {
+        TestState fixture;
+        fixture.state.settings.currencySymbol = "$";
+        auto* tables = new TableWindow(fixture.state, MortgageTablesProfile);
+        auto* comparisons = new ComparisonWindow(fixture.state);
+        for (WorkWindow* w :
+             {static_cast<WorkWindow*>(tables), static_cast<WorkWindow*>(comparisons)})
+            w->setAttribute(Qt::WA_DeleteOnClose);
+        const auto click = [](WorkWindow& w, const char* name) {
+            QTest::mouseClick(w.form().get<QPushButton>(name), Qt::LeftButton);
+        };
+        tables->show();
+        click(*tables, "Calc4");
+        click(*tables, "Graphs");
+        comparisons->show();
+        click(*comparisons, "Calc1");
+        click(*comparisons, "Graphs1");
+        QPointer<GraphWindow> graph = comparisons->graphWindow();
+        QVERIFY(graph);
+
+        tables->close();
+        QCOMPARE(graph->caller(), ChartCaller::Comparisons);
+        comparisons->hide();
+        QTest::mouseClick(graph->form().get<QPushButton>("ThreeDee"), Qt::LeftButton);
+        QCOMPARE(graph->shownChart(), ShownChart::Comparison3D);
+        comparisons->close();
+        QCOMPARE(graph->caller(), ChartCaller::None);
+        graph->close();
+        QTRY_VERIFY(graph.isNull());
+    }
 };
 
 static Register<WorkWindowTest> registerWorkWindowTest;
