@@ -1,7 +1,7 @@
 # Top-level commands. `make run` and `make test` install what a fresh Debian 12
 # machine lacks first (scripts/install-deps.sh, which calls apt-get), so both
 # work on a clean clone. `make run` installs and builds only what running needs:
-# no GoogleTest, no Google Benchmark.
+# no GoogleTest.
 BUILD      ?= build/release
 ASAN_BUILD ?= build/asan
 PKG_BUILD  ?= build/package

@@ -5,7 +5,7 @@
 #include "app/windows/HelpLauncher.h"
 #include "app/windows/ProgramStart.h"
 
-#include "ui/SystemPrinter.h"
+#include "ui/PreviewPrinter.h"
 
 #include <QApplication>
 
@@ -49,7 +49,8 @@ int main(int argc, char** argv) {
     const fernmoor::Clock clock;
     fernmoor::AppState state;
     state.clock = &clock;
-    state.printerFactory = ui::SystemPrinter::factory();
+    // Every printout opens its print preview first.
+    state.printerFactory = ui::PreviewPrinter::factory();
     state.openUrl = fernmoor::StartDesktopViewer;
 
     const auto windows = fernmoor::StartProgram(state);

@@ -248,6 +248,7 @@ std::string jsonOf(const CompareRequest& request, const Session& session) {
     json.endArray();
     writeDisplay(json, model);
     json.endObject();
+    json.finish();
     return out;
 }
 
