@@ -57,6 +57,8 @@ bench: build
 	QT_QPA_PLATFORM=offscreen ./$(BUILD)/bench/fernmoor-grid-bench
 	QT_QPA_PLATFORM=offscreen ./$(BUILD)/bench/fernmoor-startup-bench
 	QT_QPA_PLATFORM=offscreen ./$(BUILD)/bench/fernmoor-table-window-bench
+	QT_QPA_PLATFORM=offscreen ./$(BUILD)/bench/fernmoor-comparison-window-bench
+	./$(BUILD)/bench/fernmoor-tool-bench
 
 # Every window as a PNG in docs/screenshots, where the README shows them, then
 # the sample charts (odd series, crowded labels, print styles) in

@@ -7,13 +7,12 @@
 // - the data cells of that table emptied and painted, against the plain
 //   model reset to empty cells and painted.
 // Runs on the offscreen platform.
+#include "BareTableView.h"
 #include "Pairs.h"
 
 #include "ui/Grid.h"
 
-#include <QAbstractTableModel>
 #include <QApplication>
-#include <QHeaderView>
 #include <QTableView>
 
 #include <string>
@@ -23,33 +22,6 @@ namespace {
 
 constexpr int Rows = 2100;
 constexpr int Cols = 6;
-
-class BareModel : public QAbstractTableModel {
-public:
-    int rowCount(const QModelIndex& parent = {}) const override {
-        return parent.isValid() ? 0 : Rows;
-    }
-    int columnCount(const QModelIndex& parent = {}) const override {
-        return parent.isValid() ? 0 : Cols;
-    }
-    QVariant data(const QModelIndex& index, int role) const override {
-        if (role != Qt::DisplayRole || cells.empty())
-            return {};
-        return cells[static_cast<std::size_t>(index.row()) * Cols + index.column()];
-    }
-    void reset(const std::vector<std::vector<std::string>>* texts) {
-        beginResetModel();
-        cells.clear();
-        if (texts) {
-            cells.reserve(std::size_t(Rows) * Cols);
-            for (const auto& row : *texts)
-                for (const std::string& text : row)
-                    cells.push_back(QString::fromStdString(text));
-        }
-        endResetModel();
-    }
-    std::vector<QString> cells;
-};
 
 } // namespace
 
@@ -71,19 +43,10 @@ int main(int argc, char** argv) {
     grid.setRows(Rows + 1);
     grid.resize(600, 400);
     grid.show();
-    // The same view as the grid's: its font, its cell sizes, no row header.
     QTableView view;
-    BareModel bare;
+    bench::BareTableModel bare(Cols);
     view.setModel(&bare);
-    view.setFont(grid.view()->font());
-    view.verticalHeader()->hide();
-    view.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    view.verticalHeader()->setDefaultSectionSize(
-        grid.view()->verticalHeader()->defaultSectionSize());
-    view.horizontalHeader()->setDefaultSectionSize(
-        grid.view()->horizontalHeader()->defaultSectionSize());
-    view.resize(grid.size());
-    view.show();
+    bench::ShowLike(view, grid);
 
     auto showRows = [&] {
         auto held = std::make_shared<ui::GridTexts>(Cols, grid.textWidths());
@@ -106,7 +69,7 @@ int main(int argc, char** argv) {
         QApplication::processEvents();
     };
     auto emptyBare = [&] {
-        bare.reset(nullptr);
+        bare.reset<std::vector<std::vector<std::string>>>(nullptr);
         QApplication::processEvents();
     };
     // Each pair starts from a filled table, as a window empties the one it shows.

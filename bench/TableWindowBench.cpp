@@ -10,6 +10,7 @@
 //   a QString for every cell in a plain table model, one model reset and
 //   the paint.
 // Runs on the offscreen platform.
+#include "BareTableView.h"
 #include "Pairs.h"
 
 #include "app/core/AppState.h"
@@ -21,11 +22,9 @@
 #include "ui/Grid.h"
 #include "ui/TestMode.h"
 
-#include <QAbstractTableModel>
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
-#include <QHeaderView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardItemModel>
@@ -43,47 +42,6 @@ using namespace fernmoor;
 void choose(QComboBox& list, int index) {
     list.setCurrentIndex(index);
     emit list.activated(index);
-}
-
-// The table model anyone would write for a list of rows of texts.
-class BareModel : public QAbstractTableModel {
-public:
-    int rowCount(const QModelIndex& parent = {}) const override {
-        return parent.isValid() ? 0 : static_cast<int>(cells.size() / 6);
-    }
-    int columnCount(const QModelIndex& parent = {}) const override {
-        return parent.isValid() ? 0 : 6;
-    }
-    QVariant data(const QModelIndex& index, int role) const override {
-        if (role == Qt::DisplayRole)
-            return cells[static_cast<std::size_t>(index.row()) * 6 + index.column()];
-        if (role == Qt::TextAlignmentRole)
-            return static_cast<int>(Qt::AlignRight | Qt::AlignVCenter);
-        return {};
-    }
-
-    void reset(const TablePresentation& shown) {
-        beginResetModel();
-        cells.clear();
-        cells.reserve(shown.rows.size() * 6);
-        for (const GridLine& line : shown.rows)
-            for (const std::string& text : line)
-                cells.push_back(QString::fromStdString(text));
-        endResetModel();
-    }
-
-    std::vector<QString> cells;
-};
-
-// A shown view like the window's grid: its size and font.
-void showLike(QTableView& view, const ui::Grid& grid) {
-    view.setFont(grid.view()->font());
-    view.resize(grid.view()->size());
-    view.verticalHeader()->hide();
-    view.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    view.verticalHeader()->setDefaultSectionSize(
-        grid.view()->verticalHeader()->defaultSectionSize());
-    view.show();
 }
 
 } // namespace
@@ -125,7 +83,7 @@ int main(int argc, char** argv) {
         for (int c = 0; c < 6; ++c)
             texts.push_back(grid.cell(r, c));
     QTableView filledView;
-    showLike(filledView, grid);
+    bench::ShowLike(filledView, grid);
     auto model = std::make_unique<QStandardItemModel>();
     auto fillThenSet = [&] {
         auto fresh = std::make_unique<QStandardItemModel>(rows, 6);
@@ -141,13 +99,14 @@ int main(int argc, char** argv) {
     PresentationOptions shownOptions;
     shownOptions.currencySymbol = "$";
     shownOptions.dateText = ShortDateTextWriter();
-    BareModel bare;
+    bench::BareTableModel bare(6);
     QTableView bareView;
-    showLike(bareView, grid);
+    bench::ShowLike(bareView, grid);
     bareView.setModel(&bare);
     auto barePipeline = [&] {
         const ScheduleResult result = CalculateSchedule(input);
-        bare.reset(PresentSchedule(result, input, shownOptions));
+        const TablePresentation shown = PresentSchedule(result, input, shownOptions);
+        bare.reset(&shown.rows);
         QApplication::processEvents(); // the paint
     };
     auto press = [&] {

@@ -26,17 +26,6 @@ void textOrNull(JsonWriter& json, const std::string& text) {
         json.string(trimmed(text));
 }
 
-void yearAmounts(JsonWriter& json, const std::vector<YearAmount>& list) {
-    json.beginArray();
-    for (const YearAmount& item : list) {
-        json.beginObject();
-        json.key("year").number(item.year);
-        json.key("amount").number(item.amount);
-        json.endObject();
-    }
-    json.endArray();
-}
-
 void writeInputs(JsonWriter& json, const TableRequest& request) {
     const ScheduleInput& in = request.input;
     const bool months = request.presentation.termUnit == TermUnit::Months;
@@ -59,7 +48,7 @@ void writeInputs(JsonWriter& json, const TableRequest& request) {
             extras.push_back({y, in.extraPayments.amount(y)});
     }
     json.key("extras");
-    yearAmounts(json, extras);
+    WriteYearAmounts(json, extras);
     json.endObject();
 }
 
@@ -104,7 +93,7 @@ void writeSummary(JsonWriter& json, const TableRequest& request, const ScheduleR
         std::vector<YearAmount> applied;
         for (const AppliedExtra& extra : result.appliedExtras)
             applied.push_back({extra.year, extra.amount});
-        yearAmounts(json, applied);
+        WriteYearAmounts(json, applied);
     } else {
         json.null();
     }
@@ -118,9 +107,13 @@ char* put(char* at, std::string_view fragment) {
 
 // The rows are most of the output: each is written whole, its member names
 // as fixed fragments between the values.
-void writeRows(JsonWriter& json, const TableRequest& request, const ScheduleResult& result) {
+void writeRows(JsonWriter& json, const TableRequest& request, const ScheduleResult& result,
+               const TablePresentation& shown) {
     const ScheduleInput& in = request.input;
     const bool perPayment = in.tableKind == TableKind::PerPayment;
+    // The grid's first column already holds the ISO dates unless the window's are asked for.
+    const bool shownDates = !request.presentation.dateText &&
+                            shown.rows.size() >= static_cast<std::size_t>(result.gridRows);
     json.key("rows").beginArray();
     IsoDateWriter dates;
     const int rows = result.reached(CalculationStage::TableReady) ? result.gridRows : 0;
@@ -135,7 +128,9 @@ void writeRows(JsonWriter& json, const TableRequest& request, const ScheduleResu
         at = put(at, ", \"date\": ");
         if (in.showDates) {
             *at++ = '"';
-            at = put(at, dates.text(row.day));
+            at = put(at, shownDates
+                             ? std::string_view(shown.rows[static_cast<std::size_t>(k - 1)][0])
+                             : std::string_view(dates.text(row.day)));
             *at++ = '"';
         } else {
             at = put(at, "null");
@@ -231,6 +226,17 @@ void writeDisplay(JsonWriter& json, const TableRequest& request, const TablePres
 
 } // namespace
 
+void WriteYearAmounts(JsonWriter& json, const std::vector<YearAmount>& list) {
+    json.beginArray();
+    for (const YearAmount& item : list) {
+        json.beginObject();
+        json.key("year").number(item.year);
+        json.key("amount").number(item.amount);
+        json.endObject();
+    }
+    json.endArray();
+}
+
 void AppendTableJson(std::string& out, const TableRequest& request, const ScheduleResult& result,
                      const TablePresentation& shown, const JsonContext& context) {
     out.reserve(out.size() + 2048 + static_cast<std::size_t>(std::max(result.gridRows, 0)) * 420);
@@ -253,7 +259,7 @@ void AppendTableJson(std::string& out, const TableRequest& request, const Schedu
     }
     writeInputs(json, request);
     writeSummary(json, request, result);
-    writeRows(json, request, result);
+    writeRows(json, request, result, shown);
     writeChart(json, request, result);
     writeDisplay(json, request, shown);
     json.endObject();
