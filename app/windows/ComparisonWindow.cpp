@@ -13,6 +13,7 @@
 #include "ui/Label.h"
 #include "ui/MessageBox.h"
 #include "ui/QtText.h"
+#include "ui/WindowGrowth.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -99,6 +100,14 @@ ComparisonWindow::ComparisonWindow(AppState& state, QWidget* parent)
     lower_ = form().get<ui::Grid>("Grid2");
     for (const auto& [name, description] : ComparisonHelpDescriptions())
         ui::describe(form(), ui::toQString(name), ui::toQString(description));
+    // An enlarged window shares its room between the two grids (the help
+    // covers both); the button strip stays along the bottom edge.
+    const ui::Growth growth[] = {
+        {"Grid1", 0, 0, 1, 0.5},   {"Label8", 0, 0.5, 1, 0}, {"Grid2", 0, 0.5, 1, 0.5},
+        {"HlpTxtBox", 0, 0, 1, 1}, {"Label7", 0, 1, 1, 0},   {"Calc1", 0, 1},
+        {"Help1", 0, 1},           {"Graphs1", 0, 1},        {"Prt1", 0, 1},
+        {"Exitbut1", 0, 1}};
+    new ui::WindowGrowth(form(), growth);
     for (ui::Grid* grid : {upper_, lower_})
         new ui::GridCopy(*grid, {.available = [this] { return hasReport(); },
                                  .text = [this] { return ComparisonCsv(model_); },

@@ -16,6 +16,7 @@
 #include "ui/MessageBox.h"
 #include "ui/QtText.h"
 #include "ui/WaitCursor.h"
+#include "ui/WindowGrowth.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -61,6 +62,13 @@ TableWindow::TableWindow(AppState& state, const TableWindowProfile& profile, QWi
         form().get<ui::Label>(name)->setWordWrap(false);
     for (const auto& [name, description] : HelpDescriptions(profile))
         ui::describe(form(), ui::toQString(name), ui::toQString(description));
+    // An enlarged window gives its room to the table and the help; the
+    // button strip stays along the bottom edge.
+    const ui::Growth growth[] = {{profile.gridName, 0, 0, 1, 1}, {"TxtBox", 0, 0, 1, 1},
+                                 {"Label7", 0, 1, 1, 0},         {profile.calcName, 0, 1},
+                                 {profile.helpName, 0, 1},       {"Graphs", 0, 1},
+                                 {profile.printName, 0, 1},      {"ExitButt", 0, 1}};
+    new ui::WindowGrowth(form(), growth);
     new ui::GridCopy(*grid_, {.available = [this] { return hasReport(); },
                               .text = [this] { return TableCsv(work_.result, work_.input); },
                               .suggestedName = QStringLiteral("schedule.csv")});

@@ -225,6 +225,7 @@ void WorkWindow::showGraph() {
         ui::MessageBox::show(this, NoChartDataMessage, NoChartDataTitle);
         return;
     }
+    request->opener = this;
     request->showOpener = [opener = QPointer<WorkWindow>(this)] {
         if (!opener)
             return;
@@ -242,8 +243,9 @@ void WorkWindow::closeEvent(QCloseEvent* event) {
     if (exited_)
         return;
     exited_ = true;
-    // An open chart has no caller to go back to any more.
-    if (GraphWindow* graph = GraphWindow::openWindow())
+    // A chart this window opened last has no caller to go back to any more;
+    // one another window opened since keeps that caller.
+    if (GraphWindow* graph = GraphWindow::openWindow(); graph && graph->openedBy(this))
         graph->openerClosed();
     emit exited();
 }

@@ -1,5 +1,7 @@
 #include "tools/table/JsonWriter.h"
 
+#include "money/DigitPairs.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -16,15 +18,33 @@ constexpr bool needsEscape(unsigned char c) {
 
 // Writes `text` quoted and escaped at `at`, which has room for 6 bytes per
 // byte of text and the quotes; returns the end.
+// Writes `text` quoted and escaped at `at`, which has room for 6 bytes per
+// byte of text and the quotes; returns the end.
+// True when no byte of `text` needs an escape; eight bytes at a time.
+bool plainText(std::string_view text) {
+    constexpr std::uint64_t Ones = 0x0101010101010101;
+    constexpr std::uint64_t Tops = 0x8080808080808080;
+    auto hasZeroByte = [](std::uint64_t x) { return ((x - Ones) & ~x & Tops) != 0; };
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t x;
+        std::memcpy(&x, text.data() + i, sizeof x);
+        // A byte below 0x20 borrows into its top bit; bytes from 0x80 keep theirs set.
+        const bool control = ((x - 0x20 * Ones) & ~x & Tops) != 0;
+        if (control || hasZeroByte(x ^ ('"' * Ones)) || hasZeroByte(x ^ ('\\' * Ones)))
+            return false;
+    }
+    for (; i < text.size(); ++i) {
+        if (needsEscape(static_cast<unsigned char>(text[i])))
+            return false;
+    }
+    return true;
+}
+
+// Writes `text` quoted and escaped at `at`, which has room for 6 bytes per
+// byte of text and the quotes; returns the end.
 char* writeString(char* at, std::string_view text) {
     *at++ = '"';
-    // Most texts need no escape: copied whole.
-    if (std::none_of(text.begin(), text.end(),
-                     [](char c) { return needsEscape(static_cast<unsigned char>(c)); })) {
-        at = std::copy(text.begin(), text.end(), at);
-        *at++ = '"';
-        return at;
-    }
     for (char c : text) {
         const auto byte = static_cast<unsigned char>(c);
         if (!needsEscape(byte)) {
@@ -55,6 +75,29 @@ char* writeString(char* at, std::string_view text) {
     }
     *at++ = '"';
     return at;
+}
+
+// A whole number's digits at `at`, two at a time from the end; returns the end.
+char* writeWhole(char* at, std::uint64_t value) {
+    if (value >= 100'000'000)
+        return std::to_chars(at, at + 24, value).ptr;
+    int digits = 1;
+    for (std::uint64_t bound = 10; value >= bound && digits < 8; bound *= 10)
+        ++digits;
+    char* end = at + digits;
+    char* p = end;
+    while (value >= 100) {
+        p -= 2;
+        std::memcpy(p, &TwoDigits[2 * (value % 100)], 2);
+        value /= 100;
+    }
+    if (value >= 10) {
+        p -= 2;
+        std::memcpy(p, &TwoDigits[2 * value], 2);
+    } else {
+        *--p = static_cast<char>('0' + value);
+    }
+    return end;
 }
 
 } // namespace
@@ -173,19 +216,18 @@ char* JsonWriter::writeAmount(char* at, Money amount) {
         units < 0 ? 0 - static_cast<std::uint64_t>(units) : static_cast<std::uint64_t>(units);
     if (units < 0)
         *at++ = '-';
-    at = std::to_chars(at, at + 24, magnitude / Money::Scale).ptr;
-    auto fraction = static_cast<unsigned>(magnitude % Money::Scale);
+    at = writeWhole(at, magnitude / Money::Scale);
+    const auto fraction = static_cast<unsigned>(magnitude % Money::Scale);
     if (fraction == 0)
         return at;
+    // Four decimals by digit pairs, then the trailing zeros dropped.
     *at = '.';
-    int digits = 4;
-    while (fraction % 10 == 0) {
-        fraction /= 10;
-        --digits;
-    }
-    for (int i = digits; i >= 1; --i, fraction /= 10)
-        at[i] = static_cast<char>('0' + fraction % 10);
-    return at + digits + 1;
+    std::memcpy(at + 1, &TwoDigits[2 * (fraction / 100)], 2);
+    std::memcpy(at + 3, &TwoDigits[2 * (fraction % 100)], 2);
+    char* end = at + 5;
+    while (end[-1] == '0')
+        --end;
+    return end;
 }
 
 char* JsonWriter::writeText(char* at, std::string_view text) {
