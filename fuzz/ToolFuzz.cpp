@@ -10,6 +10,7 @@
 #include <cmath>
 #include <sstream>
 #include <variant>
+#include <vector>
 
 using namespace fernmoor;
 
@@ -127,8 +128,8 @@ std::vector<Row> textRows(const std::string& text) {
     return rows;
 }
 
-// A small JSON reader: every array of arrays, as rows of the figures their
-// elements (numbers or texts) hold.
+// A small JSON reader: every array of arrays or objects, as rows of the
+// figures their elements or members (numbers or texts) hold.
 struct JsonReader {
     std::string_view s;
     std::size_t i = 0;
@@ -157,7 +158,9 @@ struct JsonReader {
                 if (i >= s.size() || s[i] != ':')
                     return ok = false, std::nullopt;
                 ++i;
-                value(nullptr);
+                const std::optional<long long> member = value(nullptr);
+                if (row && member)
+                    row->push_back(*member);
                 blanks();
                 if (i < s.size() && s[i] == ',') {
                     ++i;
@@ -179,7 +182,8 @@ struct JsonReader {
             while (ok) {
                 Row element;
                 blanks();
-                const bool isArray = i < s.size() && s[i] == '[';
+                // An object in an array is a row of its figures, as an array is.
+                const bool isArray = i < s.size() && (s[i] == '[' || s[i] == '{');
                 const std::optional<long long> v = value(isArray ? &element : nullptr);
                 if (isArray)
                     inner.push_back(element);
@@ -255,11 +259,8 @@ struct Run {
 // The format comes first, so no option left without its value takes it.
 Run run(bool compare, std::vector<std::string> arguments, const char* format) {
     arguments.insert(arguments.begin(), {"--format", format});
-    std::ostringstream out;
-    std::ostringstream err;
-    const int code =
-        compare ? RunCompareTool(arguments, out, err) : RunTableTool(arguments, out, err);
-    return {code, out.str(), err.str()};
+    const ToolResult r = compare ? RunCompareTool(arguments) : RunTableTool(arguments);
+    return {r.code, r.out, r.err};
 }
 
 // The five last figures of a row in any table of the JSON.
