@@ -1,7 +1,7 @@
 # Top-level commands. `make run` and `make test` install what a fresh Debian 12
 # machine lacks first (scripts/install-deps.sh, which calls apt-get), so both
 # work on a clean clone. `make run` installs and builds only what running needs:
-# no GoogleTest, no Google Benchmark.
+# no GoogleTest.
 BUILD      ?= build/release
 ASAN_BUILD ?= build/asan
 PKG_BUILD  ?= build/package
@@ -59,6 +59,8 @@ bench: build
 	QT_QPA_PLATFORM=offscreen ./$(BUILD)/bench/fernmoor-grid-bench
 	QT_QPA_PLATFORM=offscreen ./$(BUILD)/bench/fernmoor-startup-bench
 	QT_QPA_PLATFORM=offscreen ./$(BUILD)/bench/fernmoor-table-window-bench
+	QT_QPA_PLATFORM=offscreen ./$(BUILD)/bench/fernmoor-comparison-window-bench
+	./$(BUILD)/bench/fernmoor-tool-bench
 
 # Every window as a PNG in docs/screenshots, where the README shows them, then
 # the sample charts (odd series, crowded labels, print styles) in

@@ -1,10 +1,11 @@
 // Fernmoor: starts the application with the real clock, printer and viewer,
 // runs the start-up sequence and opens the main menu.
+#include "FernmoorVersion.h"
 #include "app/core/AppState.h"
 #include "app/windows/HelpLauncher.h"
 #include "app/windows/ProgramStart.h"
 
-#include "ui/SystemPrinter.h"
+#include "ui/PreviewPrinter.h"
 
 #include <QApplication>
 
@@ -14,17 +15,16 @@
 namespace {
 
 const char* const Usage =
-    "usage: fernmoor [--help]\n"
+    "usage: fernmoor [--help | --version]\n"
     "Opens the Fernmoor main menu: mortgage and personal loan tables, mortgage\n"
     "comparisons, their charts and printed reports. Qt's own options such as\n"
     "-platform NAME are accepted.\n"
     "Settings: $XDG_CONFIG_HOME/Fernmoor/Personal.Mtg (by default in ~/.config/Fernmoor),\n"
     "or beside the program when it runs from its build folder.\n";
 
-// Answered before any window system is needed, so it works without a display.
-bool helpRequested(int argc, char** argv) {
+bool given(int argc, char** argv, const char* option, const char* shortOption = "") {
     for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0)
+        if (std::strcmp(argv[i], option) == 0 || std::strcmp(argv[i], shortOption) == 0)
             return true;
     return false;
 }
@@ -32,8 +32,13 @@ bool helpRequested(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (helpRequested(argc, argv)) {
+    // Answered before any window system is needed, so they work without a display.
+    if (given(argc, argv, "--help", "-h")) {
         std::fputs(Usage, stdout);
+        return 0;
+    }
+    if (given(argc, argv, "--version")) {
+        std::printf("fernmoor %s\n", fernmoor::FernmoorVersion);
         return 0;
     }
     QApplication app(argc, argv);
@@ -44,7 +49,8 @@ int main(int argc, char** argv) {
     const fernmoor::Clock clock;
     fernmoor::AppState state;
     state.clock = &clock;
-    state.printerFactory = ui::SystemPrinter::factory();
+    // Every printout opens its print preview first.
+    state.printerFactory = ui::PreviewPrinter::factory();
     state.openUrl = fernmoor::StartDesktopViewer;
 
     const auto windows = fernmoor::StartProgram(state);

@@ -13,7 +13,18 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double blockNs(const std::function<void()>& step, long calls) {
+double blockNs(const std::function<void()>& step, long calls,
+               const std::function<void()>& prepare) {
+    if (prepare) { // each call on its own, after its untimed set-up
+        double ns = 0;
+        for (long i = 0; i < calls; ++i) {
+            prepare();
+            const auto start = Clock::now();
+            step();
+            ns += std::chrono::duration<double, std::nano>(Clock::now() - start).count();
+        }
+        return ns;
+    }
     const auto start = Clock::now();
     for (long i = 0; i < calls; ++i)
         step();
@@ -21,11 +32,14 @@ double blockNs(const std::function<void()>& step, long calls) {
 }
 
 // Calls that fill one block: at least one, and enough for `blockMs`.
-long callsPerBlock(const std::function<void()>& step, double blockMs) {
+long callsPerBlock(const std::function<void()>& step, double blockMs,
+                   const std::function<void()>& prepare) {
+    if (prepare)
+        prepare();
     step(); // warm caches and first-use set-ups
     long calls = 1;
     for (;;) {
-        const double ns = blockNs(step, calls);
+        const double ns = blockNs(step, calls, prepare);
         if (ns >= blockMs * 1e6 || calls >= (1L << 30))
             return calls;
         const double wanted = ns > 0 ? calls * (blockMs * 1e6 / ns) * 1.2 : calls * 10.0;
@@ -86,16 +100,17 @@ bool ReadOptions(int argc, char** argv, Options& options) {
 }
 
 Measured Measure(const Figure& figure, const Options& options) {
-    const long caseCalls = callsPerBlock(figure.run, options.blockMs);
-    const long baselineCalls = callsPerBlock(figure.runBaseline, options.blockMs);
+    const long caseCalls = callsPerBlock(figure.run, options.blockMs, figure.prepare);
+    const long baselineCalls =
+        callsPerBlock(figure.runBaseline, options.blockMs, figure.prepareBaseline);
     const double caseUnits = static_cast<double>(caseCalls) * figure.caseDivisor;
     const double baselineUnits = static_cast<double>(baselineCalls) * figure.baselineDivisor;
     std::vector<double> caseTimes, baselineTimes, ratios;
     for (int rep = 0; rep < options.repetitions; ++rep) {
         double caseNs = 0, baselineNs = 0;
         for (int i = 0; i < options.alternations; ++i) {
-            caseNs += blockNs(figure.run, caseCalls);
-            baselineNs += blockNs(figure.runBaseline, baselineCalls);
+            caseNs += blockNs(figure.run, caseCalls, figure.prepare);
+            baselineNs += blockNs(figure.runBaseline, baselineCalls, figure.prepareBaseline);
         }
         caseNs /= options.alternations * caseUnits;
         baselineNs /= options.alternations * baselineUnits;

@@ -32,6 +32,10 @@ struct Figure {
     double baselineDivisor = 1;
     std::string unit = "call";
     double target = 0; ///< the ratio it should stay within; 0 for none
+    /// Untimed set-ups run before every call of the case or the baseline
+    /// (a fresh window, say); with either, each call is timed on its own.
+    std::function<void()> prepare = nullptr;
+    std::function<void()> prepareBaseline = nullptr;
 };
 
 struct Measured {

@@ -5,8 +5,9 @@
 //   (b) the baseline: a window showing one label in the program's dialog font,
 //       so it pays the same Qt and font set-up.
 // Each run is a fresh process of this executable, started in one of the two
-// modes; the runs of both alternate, and the medians and the median ratio of
-// each pair of runs are printed. Run it on the platform to compare (QT_QPA_PLATFORM=offscreen for
+// modes; the runs of both alternate (baseline, program, baseline, ...), and
+// the medians and the median ratio of each pair of runs, with the lowest
+// and highest, are printed. Run it on the platform to compare (QT_QPA_PLATFORM=offscreen for
 // the figures in the README).
 #include "app/core/AppState.h"
 #include "app/windows/ProgramStart.h"
@@ -43,50 +44,55 @@ double monotonicMs() {
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
-// Prints the monotonic time once `window` has handled its first paint, then
-// ends the process.
+// Prints the monotonic time once the window named `name` has painted its
+// first frame and shown it, then ends the process. It watches the whole
+// application, so it is in place before the window is built.
 class FirstPaint : public QObject {
 public:
-    explicit FirstPaint(QWidget& window) : window_(window) { window.installEventFilter(this); }
+    explicit FirstPaint(const char* name) : name_(name) { qApp->installEventFilter(this); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == &window_ && event->type() == QEvent::Paint && !seen_) {
+        if (event->type() == QEvent::Paint && !seen_ && watched->objectName() == name_) {
             seen_ = true;
             // Queued, so the paint itself and its flush come first.
-            QTimer::singleShot(0, [] {
-                std::printf("%.3f\n", monotonicMs());
-                std::fflush(stdout);
-                std::_Exit(0);
-            });
+            QMetaObject::invokeMethod(
+                qApp,
+                [] {
+                    std::printf("%.3f\n", monotonicMs());
+                    std::fflush(stdout);
+                    std::_Exit(0);
+                },
+                Qt::QueuedConnection);
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    QWidget& window_;
+    QString name_;
     bool seen_ = false;
 };
 
 int runChild(int argc, char** argv, const std::string& mode) {
     QApplication app(argc, argv);
     if (mode == "menu") {
+        FirstPaint watch("MenuMain");
         fernmoor::SetUpApplication();
         const fernmoor::Clock clock;
         fernmoor::AppState state;
         state.clock = &clock;
         const auto windows = fernmoor::StartProgram(state);
-        FirstPaint watch(windows->menu);
         return QApplication::exec();
     }
+    FirstPaint watch("label");
     QApplication::setApplicationName("Fernmoor");
     QWidget window;
+    window.setObjectName("label");
     window.setWindowTitle("Fernmoor");
     window.resize(634, 455);
     QLabel label("Fernmoor", &window);
     label.setFont(ui::font(ui::FontRole::Dialog));
     label.move(20, 20);
-    FirstPaint watch(window);
     window.show();
     return QApplication::exec();
 }
@@ -158,7 +164,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     const char* modes[] = {"label", "menu"};
-    std::vector<double> ms[2], rss[2], pairRatios;
+    std::vector<double> ms[2], rss[2], pairRatios, rssRatios;
     // One unmeasured run of each warms the file cache for both alike.
     for (int m = 0; m < 2; ++m) {
         Run warm;
@@ -178,6 +184,7 @@ int main(int argc, char** argv) {
             rss[m].push_back(run.maxRssMiB);
         }
         pairRatios.push_back(ms[1].back() / ms[0].back());
+        rssRatios.push_back(rss[1].back() / rss[0].back());
     }
     const double labelMs = median(ms[0]), menuMs = median(ms[1]);
     const double labelRss = median(rss[0]), menuRss = median(rss[1]);
@@ -189,6 +196,9 @@ int main(int argc, char** argv) {
     // The ratio is the median of the ratios of runs made one after the other,
     // which a change in the machine's load affects least.
     std::printf("  %-30s %8.2fx              %6.2fx\n", "ratio menu / baseline", median(pairRatios),
-                menuRss / labelRss);
+                median(rssRatios));
+    std::printf("  %-30s %5.2f-%.2fx  (targets: time <= 1.15x, memory <= 1.10x)\n",
+                "pairs' lowest-highest", *std::min_element(pairRatios.begin(), pairRatios.end()),
+                *std::max_element(pairRatios.begin(), pairRatios.end()));
     return 0;
 }

@@ -1,11 +1,22 @@
-// "&Calculate" in the mortgage tables window for the largest table the
-// window lists (40 years of weekly payments, one row per payment: 2,080
-// rows of six texts; with the 360-day count the weekly rate is high enough
-// for the payments to run the whole term), from the button to a painted grid, against setting the
-// same 12,480 texts into a bare QStandardItemModel shown in a QTableView. Both are timed in the
-// same run, alternately; the medians and their ratio are printed. Runs on the offscreen platform.
+// fernmoor-table-window-bench: "&Calculate" in the mortgage tables window
+// for the largest table the window lists (40 years of weekly payments, one
+// row per payment: 2,080 rows of six texts; with the 360-day count the
+// weekly rate is high enough for the payments to run the whole term), from
+// the button to a painted grid, against two baselines, each interleaved
+// with it (Pairs.h):
+// - the window's 12,480 texts, made beforehand, set into a fresh
+//   QStandardItemModel that is then set on a shown QTableView;
+// - a bare pipeline doing all the work once: the calculation, its texts,
+//   a QString for every cell in a plain table model, one model reset and
+//   the paint.
+// Runs on the offscreen platform.
+#include "BareTableView.h"
+#include "Pairs.h"
+
 #include "app/core/AppState.h"
+#include "app/core/DateText.h"
 #include "app/windows/TableWindow.h"
+#include "present/TablePresentation.h"
 
 #include "ui/Form.h"
 #include "ui/Grid.h"
@@ -19,27 +30,13 @@
 #include <QStandardItemModel>
 #include <QTableView>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double milliseconds(const std::function<void()>& step) {
-    const auto start = Clock::now();
-    step();
-    QApplication::processEvents(); // the view paints what changed
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
+using namespace fernmoor;
 
 // Picks list entry `index` as a user's choice does.
 void choose(QComboBox& list, int index) {
@@ -52,13 +49,16 @@ void choose(QComboBox& list, int index) {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    bench::Options options;
+    options.repetitions = 11;
+    if (!bench::ReadOptions(argc, argv, options))
+        return 2;
     ui::setTestMode(true); // a failure would show a box that nobody answers
-    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 30;
 
-    fernmoor::AppState state;
+    AppState state;
     state.settings.currencySymbol = "$";
     state.dayCount.apply(6); // 360 days
-    fernmoor::TableWindow window(state, fernmoor::MortgageTablesProfile);
+    TableWindow window(state, MortgageTablesProfile);
     window.show();
     QComboBox& term = *window.form().get<QComboBox>("InTerm");
     choose(term, 2); // "40"
@@ -76,41 +76,50 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    // The same texts, ready to set.
+    // The window's texts, ready to set.
     std::vector<QString> texts;
     texts.reserve(std::size_t(rows) * 6);
     for (int r = 1; r <= rows; ++r)
         for (int c = 0; c < 6; ++c)
             texts.push_back(grid.cell(r, c));
-    QStandardItemModel model;
-    QTableView view;
-    view.setModel(&model);
-    view.resize(window.size());
-    view.show();
-    auto setTexts = [&] {
-        model.clear();
-        model.setRowCount(rows);
-        model.setColumnCount(6);
+    QTableView filledView;
+    bench::ShowLike(filledView, grid);
+    auto model = std::make_unique<QStandardItemModel>();
+    auto fillThenSet = [&] {
+        auto fresh = std::make_unique<QStandardItemModel>(rows, 6);
         for (int r = 0; r < rows; ++r)
             for (int c = 0; c < 6; ++c)
-                model.setItem(r, c, new QStandardItem(texts[std::size_t(r) * 6 + c]));
+                fresh->setItem(r, c, new QStandardItem(texts[std::size_t(r) * 6 + c]));
+        filledView.setModel(fresh.get());
+        model = std::move(fresh);
+        QApplication::processEvents(); // the paint
     };
 
-    for (int i = 0; i < 3; ++i) { // warm up
-        milliseconds([&] { calculate.click(); });
-        milliseconds(setTexts);
-    }
-    std::vector<double> ours, bare;
-    for (int i = 0; i < rounds; ++i) {
-        ours.push_back(milliseconds([&] { calculate.click(); }));
-        bare.push_back(milliseconds(setTexts));
-    }
-    const double a = median(ours);
-    const double b = median(bare);
-    std::printf("40 years weekly, one row per payment: %d rows x 6 texts, %d rounds\n", rows,
-                rounds);
-    std::printf("  \"&Calculate\" to a filled grid       %8.2f ms (median)\n", a);
-    std::printf("  texts into a bare QStandardItemModel %8.2f ms (median)\n", b);
-    std::printf("  ratio                                %8.2f x\n", a / b);
-    return 0;
+    const ScheduleInput input = window.work().input;
+    PresentationOptions shownOptions;
+    shownOptions.currencySymbol = "$";
+    shownOptions.dateText = ShortDateTextWriter();
+    bench::BareTableModel bare(6);
+    QTableView bareView;
+    bench::ShowLike(bareView, grid);
+    bareView.setModel(&bare);
+    auto barePipeline = [&] {
+        const ScheduleResult result = CalculateSchedule(input);
+        const TablePresentation shown = PresentSchedule(result, input, shownOptions);
+        bare.reset(&shown.rows);
+        QApplication::processEvents(); // the paint
+    };
+    auto press = [&] {
+        calculate.click();
+        QApplication::processEvents(); // the paint
+    };
+
+    std::printf("40 years weekly, one row per payment: %d rows x 6 texts\n", rows);
+    const std::vector<bench::Figure> figures{
+        {"\"&Calculate\" to a painted grid", "texts filled into a model, then set", press,
+         fillThenSet, 1, 1, "press", 0},
+        {"\"&Calculate\" to a painted grid ", "bare pipeline", press, barePipeline, 1, 1, "press",
+         1.0},
+    };
+    return bench::RunFigures(figures, options);
 }

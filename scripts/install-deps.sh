@@ -11,9 +11,9 @@
 set -eu
 
 run_packages="g++ make cmake ninja-build pkg-config
-qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libxkbcommon-dev
+qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libxkbcommon-dev libxcb1-dev
 fonts-liberation2 fonts-dejavu-core fontconfig xdg-utils"
-test_packages="libgtest-dev libgmock-dev libbenchmark-dev
+test_packages="libgtest-dev libgmock-dev
 poppler-utils desktop-file-utils appstream"
 package_packages="dpkg-dev file"
 # make fuzz: clang with libFuzzer and the sanitizer runtimes.

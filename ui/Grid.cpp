@@ -10,8 +10,6 @@
 #include <QVBoxLayout>
 #include <QtMath>
 
-#include <array>
-
 namespace ui {
 
 Grid::Grid(QWidget* parent, const TwipsScale& scale)
@@ -134,32 +132,40 @@ void Grid::setRowTexts(int firstRow, const std::vector<QStringList>& rows) {
     model_->setRowTexts(firstRow, rows);
 }
 
+void Grid::showTexts(int firstRow, std::shared_ptr<const GridTexts> texts) {
+    model_->showTexts(firstRow, std::move(texts));
+}
+
+TextWidths Grid::textWidths() const {
+    return TextWidths(view_->font());
+}
+
 void Grid::widenColumnsToText() {
     // Texts are measured by adding up the advances of their characters, kept
     // in a table for the plain ASCII ones: figures hold nothing else, and a
     // large table is measured in a fraction of the time a text layout takes.
-    const QFontMetricsF metrics(view_->font());
-    std::array<qreal, 128> advance{};
-    for (int c = 0; c < 128; ++c)
-        advance[c] = metrics.horizontalAdvance(QChar(c));
-    auto widthOf = [&](const QString& text) {
-        qreal width = 0;
-        for (QChar ch : text) {
-            if (ch.unicode() >= 128)
-                return metrics.horizontalAdvance(text);
-            width += advance[ch.unicode()];
-        }
-        return width;
-    };
+    // Held texts were measured as they were added.
+    const TextWidths widths = textWidths();
     // Room the view keeps beside a cell's text: its margins, the grid line
     // and a pixel for rounding.
     const int margin = view_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view_);
     const int padding = 2 * (margin + 1) + 2;
     const GridData& d = data();
+    const GridTexts* held = d.heldTexts();
     for (int c = 0; c < d.cols(); ++c) {
         qreal widest = 0;
-        for (int r = 1; r < d.rows(); ++r)
-            widest = std::max(widest, widthOf(d.cell(r, c)));
+        for (int r = 1; r < d.rows(); ++r) {
+            if (d.holds(r, c)) { // the held rows at once
+                if (held->measured())
+                    widest = std::max(widest, held->widest(c));
+                else
+                    for (int h = 0; h < held->rows(); ++h)
+                        widest = std::max(widest, widths.of(held->text(h, c)));
+                r = d.heldFirstRow() + held->rows() - 1;
+                continue;
+            }
+            widest = std::max(widest, widths.of(d.cell(r, c)));
+        }
         const auto widened = setWidths_.find(c);
         const int setWidth = widened != setWidths_.end() ? widened->second : d.columnWidth(c);
         const int needed = qCeil(widest) + padding;

@@ -66,6 +66,13 @@ public:
     /// step: the quick way to fill a table, with the same result as writing
     /// the cells one by one.
     void setRowTexts(int firstRow, const std::vector<QStringList>& rows);
+    /// Shows rows of texts from `firstRow` on, with the same result as
+    /// setRowTexts; the texts are held as they are and each cell is read
+    /// from them when it is shown, so a long table costs no more to show
+    /// than the rows on screen. Measure them with textWidths().
+    void showTexts(int firstRow, std::shared_ptr<const GridTexts> texts);
+    /// Text widths in the grid's font, for the texts given to showTexts.
+    TextWidths textWidths() const;
 
     /// Widens every column whose longest data text would not show whole, so
     /// no figure is cut. A column widened before goes back towards the width

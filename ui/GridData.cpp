@@ -6,7 +6,10 @@
 namespace ui {
 
 GridData::GridData(int rows, int cols)
-    : rows_(1), cols_(0), cells_(1), heights_(1, DefaultRowHeight) {
+    : rows_(1), cols_(1), cells_(1), written_(1, 0), heights_(1, DefaultRowHeight) {
+    widths_.resize(1, DefaultColumnWidth);
+    dataAlign_.resize(1, Align::Left);
+    headerAlign_.resize(1, Align::Left);
     setCols(cols);
     setRows(rows);
 }
@@ -14,8 +17,11 @@ GridData::GridData(int rows, int cols)
 void GridData::setRows(int rows) {
     if (rows < 1)
         throw GridError("grid row count " + std::to_string(rows) + " below 1");
+    if (texts_ && textsFirst_ + texts_->rows() > rows)
+        takeHeldTexts();
     rows_ = rows;
-    cells_.resize(rows, std::vector<QString>(cols_));
+    cells_.resize(static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols_));
+    written_.resize(static_cast<std::size_t>(rows), 0);
     heights_.resize(rows, DefaultRowHeight);
     clampPositions();
 }
@@ -23,9 +29,17 @@ void GridData::setRows(int rows) {
 void GridData::setCols(int cols) {
     if (cols < 1)
         throw GridError("grid column count " + std::to_string(cols) + " below 1");
-    cols_ = cols;
-    for (auto& r : cells_)
-        r.resize(cols);
+    if (cols != cols_) {
+        takeHeldTexts();
+        std::vector<QString> cells(static_cast<std::size_t>(rows_) *
+                                   static_cast<std::size_t>(cols));
+        const int kept = std::min(cols, cols_);
+        for (int r = 0; r < rows_; ++r)
+            for (int c = 0; c < kept; ++c)
+                cells[static_cast<std::size_t>(r) * cols + c] = std::move(at(r, c));
+        cells_ = std::move(cells);
+        cols_ = cols;
+    }
     widths_.resize(cols, DefaultColumnWidth);
     dataAlign_.resize(cols, Align::Left);
     headerAlign_.resize(cols, Align::Left);
@@ -125,32 +139,76 @@ void GridData::collapseSelection() {
     selection_ = {row_, col_, row_, col_};
 }
 
+void GridData::write(int row, int col, const QString& text) {
+    at(row, col) = text;
+    if (!text.isEmpty())
+        written_[static_cast<std::size_t>(row)] = 1;
+}
+
+void GridData::releaseTexts(const CellRange& range) {
+    if (!texts_)
+        return;
+    const int first = textsFirst_;
+    const int last = textsFirst_ + texts_->rows() - 1;
+    if (range.lastRow < first || range.firstRow > last || range.firstCol >= texts_->cols())
+        return; // no held cell in the range
+    const bool covered = range.firstRow <= first && range.lastRow >= last && range.firstCol == 0 &&
+                         range.lastCol >= texts_->cols() - 1;
+    if (covered)
+        texts_.reset();
+    else
+        takeHeldTexts();
+}
+
+void GridData::takeHeldTexts() {
+    if (!texts_)
+        return;
+    const std::shared_ptr<const GridTexts> texts = std::move(texts_);
+    texts_.reset();
+    for (int r = 0; r < texts->rows(); ++r)
+        for (int c = 0; c < texts->cols(); ++c) {
+            const std::string_view text = texts->text(r, c);
+            write(textsFirst_ + r, c,
+                  QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+        }
+}
+
 CellRange GridData::setText(const QString& text) {
     if (fillMode_ == FillMode::CurrentCell) {
-        cells_[row_][col_] = text;
+        releaseTexts({row_, col_, row_, col_});
+        write(row_, col_, text);
         return {row_, col_, row_, col_};
     }
-    for (int r = selection_.firstRow; r <= selection_.lastRow; ++r)
+    releaseTexts(selection_);
+    const bool wholeRows = selection_.firstCol == 0 && selection_.lastCol == cols_ - 1;
+    for (int r = selection_.firstRow; r <= selection_.lastRow; ++r) {
+        // A row where nothing was written is empty already.
+        if (text.isEmpty() && !written_[static_cast<std::size_t>(r)])
+            continue;
         for (int c = selection_.firstCol; c <= selection_.lastCol; ++c)
-            cells_[r][c] = text;
+            write(r, c, text);
+        if (text.isEmpty() && wholeRows)
+            written_[static_cast<std::size_t>(r)] = 0;
+    }
     return selection_;
 }
 
 QString GridData::cell(int row, int col) const {
     checkRow(row);
     checkCol(col);
-    return cells_[row][col];
+    if (holds(row, col)) {
+        const std::string_view text = texts_->text(row - textsFirst_, col);
+        return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    }
+    return at(row, col);
 }
 
 void GridData::setCell(int row, int col, const QString& text) {
     checkRow(row);
     checkCol(col);
-    cells_[row][col] = text;
+    releaseTexts({row, col, row, col});
+    write(row, col, text);
 }
-
-} // namespace ui
-
-namespace ui {
 
 CellRange GridData::setRowTexts(int firstRow, const std::vector<QStringList>& rows) {
     if (rows.empty())
@@ -161,13 +219,49 @@ CellRange GridData::setRowTexts(int firstRow, const std::vector<QStringList>& ro
     for (const QStringList& texts : rows)
         widest = std::max(widest, static_cast<int>(texts.size()));
     checkCol(std::max(widest, 1) - 1);
+    const CellRange range{firstRow, 0, firstRow + static_cast<int>(rows.size()) - 1,
+                          std::max(widest, 1) - 1};
+    // Only a cell a row lists is written; held texts beside it stay.
+    if (texts_)
+        for (int r = range.firstRow; r <= range.lastRow; ++r) {
+            const auto listed =
+                static_cast<int>(rows[static_cast<std::size_t>(r - firstRow)].size());
+            if (listed > 0)
+                releaseTexts({r, 0, r, listed - 1});
+        }
     int r = firstRow;
     for (const QStringList& texts : rows) {
-        std::vector<QString>& cells = cells_[r++];
         for (int c = 0; c < texts.size(); ++c)
-            cells[c] = texts[c];
+            write(r, c, texts[c]);
+        ++r;
     }
-    return {firstRow, 0, r - 1, std::max(widest, 1) - 1};
+    return range;
+}
+
+CellRange GridData::showTexts(int firstRow, std::shared_ptr<const GridTexts> texts) {
+    if (!texts || texts->rows() == 0)
+        return {firstRow, 0, firstRow - 1, 0};
+    const int lastRow = firstRow + texts->rows() - 1;
+    checkRow(firstRow);
+    checkRow(lastRow);
+    checkCol(texts->cols() - 1);
+    const CellRange range{firstRow, 0, lastRow, texts->cols() - 1};
+    // The grid holds one run of rows: the ones held before become cells,
+    // unless the new ones cover them all.
+    if (texts_) {
+        const bool covered = firstRow <= textsFirst_ &&
+                             lastRow >= textsFirst_ + texts_->rows() - 1 &&
+                             texts->cols() >= texts_->cols();
+        if (covered)
+            texts_.reset();
+        else
+            takeHeldTexts();
+    }
+    // Cells under the new texts keep what they held until a write reaches
+    // the texts: that write lets them become cells again, or covers them.
+    texts_ = std::move(texts);
+    textsFirst_ = firstRow;
+    return range;
 }
 
 } // namespace ui

@@ -5,10 +5,12 @@
 // ui::Grid shows one of these; tests can drive it without a display.
 
 #include "ui/Align.h"
+#include "ui/GridTexts.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -92,15 +94,48 @@ public:
     /// shorter than the grid is wide leaves the other cells alone); returns
     /// the cells written. Every row must lie in the grid.
     CellRange setRowTexts(int firstRow, const std::vector<QStringList>& rows);
+    /// Shows `texts` from `firstRow` on, each row from column 0, with the same
+    /// result as writing the cells one by one; the grid holds the texts as
+    /// they are and reads a cell's text from them when it is asked for.
+    /// Returns the cells written. Every row must lie in the grid.
+    CellRange showTexts(int firstRow, std::shared_ptr<const GridTexts> texts);
+
+    /// The rows shown through showTexts, while no other write has reached
+    /// them; nothing otherwise.
+    const GridTexts* heldTexts() const { return texts_.get(); }
+    /// The grid row of the first held row.
+    int heldFirstRow() const { return textsFirst_; }
+    /// True when the cell's text is read from heldTexts().
+    bool holds(int row, int col) const {
+        return texts_ && row >= textsFirst_ && row < textsFirst_ + texts_->rows() &&
+               col < texts_->cols();
+    }
 
 private:
     void checkRow(int row) const;
     void checkCol(int col) const;
     void clampPositions();
+    QString& at(int row, int col) {
+        return cells_[static_cast<std::size_t>(row) * static_cast<std::size_t>(cols_) +
+                      static_cast<std::size_t>(col)];
+    }
+    const QString& at(int row, int col) const {
+        return cells_[static_cast<std::size_t>(row) * static_cast<std::size_t>(cols_) +
+                      static_cast<std::size_t>(col)];
+    }
+    /// Before a write to `range`: held texts it covers whole are let go
+    /// (the write replaces them all), otherwise they become cells first.
+    void releaseTexts(const CellRange& range);
+    void takeHeldTexts();
+    void write(int row, int col, const QString& text);
 
     int rows_;
     int cols_;
-    std::vector<std::vector<QString>> cells_; // [row][col]
+    std::vector<QString> cells_; // rows_ x cols_, row by row
+    // Rows where a cell may hold a text (emptying skips the others).
+    std::vector<unsigned char> written_;
+    std::shared_ptr<const GridTexts> texts_;
+    int textsFirst_ = 0;
     std::vector<int> widths_;
     std::vector<int> heights_;
     std::vector<Align> dataAlign_;

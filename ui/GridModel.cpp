@@ -72,6 +72,12 @@ void GridModel::setRowTexts(int firstRow, const std::vector<QStringList>& rows) 
         cellsChanged(written);
 }
 
+void GridModel::showTexts(int firstRow, std::shared_ptr<const GridTexts> texts) {
+    const CellRange written = data_.showTexts(firstRow, std::move(texts));
+    if (written.lastRow >= written.firstRow)
+        cellsChanged(written);
+}
+
 void GridModel::cellsChanged(const CellRange& range) {
     if (range.firstRow == 0)
         emit headerDataChanged(Qt::Horizontal, range.firstCol, range.lastCol);

@@ -25,6 +25,8 @@ public:
     void setCell(int row, int col, const QString& text);
     /// Writes whole rows at once and tells the view once.
     void setRowTexts(int firstRow, const std::vector<QStringList>& rows);
+    /// Shows held texts from `firstRow` on and tells the view once.
+    void showTexts(int firstRow, std::shared_ptr<const GridTexts> texts);
     /// Settings that do not change what the cells show.
     GridData& settings() { return data_; }
 

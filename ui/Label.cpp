@@ -3,6 +3,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace ui {
 
 namespace {
@@ -18,8 +20,19 @@ Label::Label(QWidget* parent) : QLabel(parent) {
 
 void Label::setBorder(bool on) {
     border_ = on;
-    const int m = on ? BorderWidth : 0;
-    setContentsMargins(m, m, m, m);
+    applyMargins();
+}
+
+void Label::setInnerMargin(int pixels) {
+    innerMargin_ = std::max(0, pixels);
+    applyMargins();
+    if (fitWidth_)
+        fitToText();
+}
+
+void Label::applyMargins() {
+    const int m = border_ ? BorderWidth : 0;
+    setContentsMargins(m + innerMargin_, m, m + innerMargin_, m);
     update();
 }
 

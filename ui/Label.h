@@ -12,6 +12,8 @@ public:
     explicit Label(QWidget* parent = nullptr);
 
     void setBorder(bool on);
+    /// Room in pixels between the border and the text, left and right.
+    void setInnerMargin(int pixels);
 
     /// When on, every setText() resizes the label to fit its text on one
     /// line (left and top stay); otherwise the text wraps at blanks.
@@ -30,9 +32,11 @@ protected:
 
 private:
     void fitToText();
+    void applyMargins();
 
     bool border_ = false;
     bool fitWidth_ = false;
+    int innerMargin_ = 0;
 };
 
 } // namespace ui

@@ -100,13 +100,23 @@ void SystemPrinter::setFont(const QString& name, double points) {
     font_ = designFont(name, points, false);
 }
 
+SystemPrinter::SystemPrinter(QPrinter& device) : SystemPrinter(Destination::Device) {
+    device_ = &device;
+}
+
 bool SystemPrinter::openDevice(bool landscape) {
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    const bool toPdf = destination_ == Destination::Pdf || info.isNull();
-    printer_ = toPdf ? std::make_unique<QPrinter>(QPrinter::HighResolution)
-                     : std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-    printer_->setDocName(QStringLiteral("Fernmoor report"));
     pdfPath_.clear();
+    bool toPdf = false;
+    if (device_) {
+        printer_ = device_;
+    } else {
+        const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+        toPdf = destination_ == Destination::Pdf || info.isNull();
+        ownedPrinter_ = toPdf ? std::make_unique<QPrinter>(QPrinter::HighResolution)
+                              : std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+        printer_ = ownedPrinter_.get();
+    }
+    printer_->setDocName(QStringLiteral("Fernmoor report"));
     if (toPdf) {
         QTemporaryFile file(QDir::temp().filePath(QStringLiteral("fernmoor-report-XXXXXX.pdf")));
         file.setAutoRemove(false);
@@ -121,13 +131,14 @@ bool SystemPrinter::openDevice(bool landscape) {
     printer_->setPageMargins(ReportMargins, QPageLayout::Inch);
     printer_->setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     y_ = 0;
-    return painter_.begin(printer_.get());
+    return painter_.begin(printer_);
 }
 
 void SystemPrinter::closeDevice(bool deliver) {
     if (painter_.isActive())
         painter_.end();
-    printer_.reset();
+    printer_ = nullptr;
+    ownedPrinter_.reset();
     if (pdfPath_.isEmpty())
         return;
     const QString temporary = pdfPath_;
@@ -166,9 +177,9 @@ void SystemPrinter::startPage() {
 void SystemPrinter::writeLine(const std::vector<LineSegment>& segments) {
     if (deadJob_)
         return;
-    const QFont font(font_, printer_.get());
+    const QFont font(font_, printer_);
     painter_.setFont(font);
-    const QFontMetricsF fm(font, printer_.get());
+    const QFontMetricsF fm(font, printer_);
     const double pageHeight =
         printer_->pageLayout().paintRectPixels(printer_->resolution()).height();
     // The lines reserved for the page share what is left of the sheet when

@@ -34,6 +34,7 @@ public:
     enum class Destination {
         DefaultPrinter, ///< the default printer, or a PDF when there is none
         Pdf,            ///< always a PDF (as on a machine without a printer)
+        Device,         ///< the QPrinter given (a print preview, a chosen printer)
     };
 
     /// Asks where to save a PDF job; an empty path discards it. The default
@@ -51,6 +52,10 @@ public:
     explicit SystemPrinter(Destination destination = Destination::DefaultPrinter,
                            SavePathHook askSavePath = {}, SaveFailedHook saveFailed = {},
                            ReplaceHook askToReplace = {});
+    /// Draws every job on `device`, which the caller owns and has set up
+    /// (a printer chosen in the print dialog, or a print preview's); the
+    /// margins and the orientation are set for each job as on any printer.
+    explicit SystemPrinter(QPrinter& device);
     /// An open job is abandoned: nothing more is printed or saved.
     ~SystemPrinter() override;
 
@@ -79,7 +84,9 @@ private:
     SavePathHook askSavePath_;
     SaveFailedHook saveFailed_;
     ReplaceHook askToReplace_;
-    std::unique_ptr<QPrinter> printer_;
+    QPrinter* device_ = nullptr;             // the caller's, for Destination::Device
+    std::unique_ptr<QPrinter> ownedPrinter_; // the default printer's or the PDF's
+    QPrinter* printer_ = nullptr;            // the one the open job draws on
     QPainter painter_;
     QString pdfPath_; // the temporary PDF of a job without a printer
     QPageSize pdfPageSize_{QPageSize::A4};

@@ -133,26 +133,30 @@ void DatePatternWriter::readPattern() {
         }
     }
     direct_ = length <= MaxDirectLength;
+    // One day-of-month field and no weekday: a month's texts differ only there.
+    dayPart_ = parts_.size();
+    for (std::size_t i = 0; i < parts_.size(); ++i) {
+        const Field f = parts_[i].field;
+        if (f == Field::DayName || f == Field::LongDayName) {
+            dayPart_ = parts_.size();
+            break;
+        }
+        if (f == Field::Day || f == Field::Day2) {
+            if (dayPart_ < parts_.size()) { // a second one
+                dayPart_ = parts_.size();
+                break;
+            }
+            dayPart_ = i;
+        }
+    }
 }
 
 std::string DatePatternWriter::localeText(DayNumber day) const {
     return locale_.toString(DateOfDayNumber(day), pattern_).toStdString();
 }
 
-std::string DatePatternWriter::text(DayNumber day) {
-    if (!direct_ || day < FirstSupportedDay || day > LastSupportedDay)
-        return localeText(day);
-    // A day in the month of the one before needs no calendar conversion.
-    if (day < monthFirst_ || day > monthLast_) {
-        const CalendarDate date = CalendarDateOf(day);
-        year_ = date.year;
-        month_ = date.month;
-        monthFirst_ = day - (date.day - 1);
-        monthLast_ = monthFirst_ + DaysInMonth(date.year, date.month) - 1;
-    }
-    const int dayOfMonth = day - monthFirst_ + 1;
-    char buffer[MaxDirectLength];
-    char* out = buffer;
+char* DatePatternWriter::writeParts(char* out, std::size_t first, std::size_t end, DayNumber day,
+                                    int dayOfMonth) const {
     auto append = [&out](const std::string& text) {
         std::memcpy(out, text.data(), text.size());
         out += text.size();
@@ -167,7 +171,8 @@ std::string DatePatternWriter::text(DayNumber day) {
         else
             *out++ = static_cast<char>('0' + value);
     };
-    for (const Part& part : parts_) {
+    for (std::size_t i = first; i < end; ++i) {
+        const Part& part = parts_[i];
         switch (part.field) {
         case Field::Text:
             append(part.text);
@@ -205,6 +210,64 @@ std::string DatePatternWriter::text(DayNumber day) {
             pair(year_ % 100);
             break;
         }
+    }
+    return out;
+}
+
+std::string DatePatternWriter::text(DayNumber day) {
+    if (!direct_ || day < FirstSupportedDay || day > LastSupportedDay)
+        return localeText(day);
+    // A day in the month of the one before needs no calendar conversion,
+    // and with one day field only its digits change.
+    if (day < monthFirst_ || day > monthLast_) {
+        const int nextYear = month_ == 12 ? year_ + 1 : year_;
+        const int nextMonth = month_ == 12 ? 1 : month_ + 1;
+        if (monthLast_ >= monthFirst_ && day > monthLast_ &&
+            day <= monthLast_ + DaysInMonth(nextYear, nextMonth)) { // the month after
+            year_ = nextYear;
+            month_ = nextMonth;
+            monthFirst_ = monthLast_ + 1;
+        } else {
+            const CalendarDate date = CalendarDateOf(day);
+            year_ = date.year;
+            month_ = date.month;
+            monthFirst_ = day - (date.day - 1);
+        }
+        monthLast_ = monthFirst_ + DaysInMonth(year_, month_) - 1;
+        if (dayPart_ < parts_.size()) {
+            const int dayOfMonth = day - monthFirst_ + 1;
+            prefixLength_ = static_cast<std::size_t>(
+                writeParts(monthPrefix_.data(), 0, dayPart_, day, dayOfMonth) -
+                monthPrefix_.data());
+            suffixLength_ = static_cast<std::size_t>(
+                writeParts(monthSuffix_.data(), dayPart_ + 1, parts_.size(), day, dayOfMonth) -
+                monthSuffix_.data());
+        }
+    }
+    const int dayOfMonth = day - monthFirst_ + 1;
+    char buffer[MaxDirectLength];
+    char* out = buffer;
+    if (dayPart_ < parts_.size()) {
+        // Short texts are copied in one fixed-size move (the buffer has room
+        // past them), which the compiler writes inline.
+        const char* const bufferEnd = buffer + MaxDirectLength;
+        auto copy = [&out, bufferEnd](const char* text, std::size_t length) {
+            if (length <= 16 && bufferEnd - out >= 16)
+                std::memcpy(out, text, 16);
+            else
+                std::memcpy(out, text, length);
+            out += length;
+        };
+        copy(monthPrefix_.data(), prefixLength_);
+        if (parts_[dayPart_].field == Field::Day2 || dayOfMonth >= 10) {
+            std::memcpy(out, &TwoDigits[2 * dayOfMonth], 2);
+            out += 2;
+        } else {
+            *out++ = static_cast<char>('0' + dayOfMonth);
+        }
+        copy(monthSuffix_.data(), suffixLength_);
+    } else {
+        out = writeParts(out, 0, parts_.size(), day, dayOfMonth);
     }
     return std::string(buffer, static_cast<std::size_t>(out - buffer));
 }

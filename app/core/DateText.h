@@ -53,6 +53,9 @@ private:
     };
     void readPattern();
     std::string localeText(DayNumber day) const;
+    /// Writes parts [first, end) for `day` of the current month; returns the end.
+    char* writeParts(char* out, std::size_t first, std::size_t end, DayNumber day,
+                     int dayOfMonth) const;
 
     QLocale locale_;
     QString pattern_;
@@ -65,6 +68,11 @@ private:
     DayNumber monthLast_ = 0;
     int year_ = 0;
     int month_ = 0;
+    // With one day field (the part dayPart_), the month's text around it.
+    std::size_t dayPart_ = 0;
+    std::array<char, MaxDirectLength> monthPrefix_{}, monthSuffix_{};
+    std::size_t prefixLength_ = 0;
+    std::size_t suffixLength_ = 0;
 };
 
 /// ShortDateText of a day number in UTF-8, for the grid and the printout:

@@ -18,13 +18,12 @@ QString besideExecutable(const QString& name) {
     return QDir(QCoreApplication::applicationDirPath()).filePath(name);
 }
 
-// The file to read: the one written last. Where a build folder is not
-// writable a copy beside the executable is still read until the user saves
-// settings of their own.
+// The file to read: the one written last. Until the user saves settings of
+// their own, a file beside the executable is still read: one shipped with
+// the program, or one an earlier version wrote there.
 QString readPath(const AppState& state) {
     QString path = SettingsFilePath(state);
-    if (state.settingsDirectory.isEmpty() && !QFileInfo::exists(path) &&
-        RunsFromBuildFolder(QCoreApplication::applicationDirPath()))
+    if (state.settingsDirectory.isEmpty() && !QFileInfo::exists(path))
         return besideExecutable(SettingsFileName);
     return path;
 }

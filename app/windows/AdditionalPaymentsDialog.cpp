@@ -10,6 +10,7 @@
 #include "ui/Grid.h"
 #include "ui/MessageBox.h"
 #include "ui/ModalDialog.h"
+#include "ui/QtText.h"
 #include "ui/TypedKey.h"
 
 #include <QFocusEvent>
@@ -81,10 +82,6 @@ double valueOf(const QLineEdit& box) {
     return TextToNumber(box.text().toStdString());
 }
 
-QString text(const std::string& s) {
-    return QString::fromStdString(s);
-}
-
 // Focus lost to another window or a popup is not the user leaving the box.
 bool leavesTheBox(const QFocusEvent& event) {
     return event.reason() != Qt::ActiveWindowFocusReason && event.reason() != Qt::PopupFocusReason;
@@ -144,8 +141,8 @@ void AdditionalPaymentsDialog::setUpGrid() {
     // listed with its payment, as year 0.
     payments_.numberYears(years_);
     for (int y = 1; y <= years_; ++y) {
-        grid_->setCell(y, 0, text(PlainNumberText(payments_.yearNumber(y))));
-        grid_->setCell(y, 1, text(FormatNumber(payments_.amount(y), "###,###.00")));
+        grid_->setCell(y, 0, ui::toQString(PlainNumberText(payments_.yearNumber(y))));
+        grid_->setCell(y, 1, ui::toQString(FormatNumber(payments_.amount(y), "###,###.00")));
     }
     fitAmounts();
 }
@@ -243,7 +240,7 @@ void AdditionalPaymentsDialog::leavePayment() {
         return;
     }
     payments_.setAmount(selectedYear_, *amount);
-    grid_->setCell(selectedYear_, 1, text(FormatNumber(*amount, "##,,###.00")));
+    grid_->setCell(selectedYear_, 1, ui::toQString(FormatNumber(*amount, "##,,###.00")));
     fitAmounts();
     year_->clear();
     payment_->clear();

@@ -1,6 +1,7 @@
 #include "app/windows/BackgroundWindow.h"
 
 #include "ui/Form.h"
+#include "ui/Taskbar.h"
 
 namespace fernmoor {
 
@@ -16,5 +17,10 @@ BackgroundWindow::BackgroundWindow(QWidget* parent) : QWidget(parent) {
 }
 
 BackgroundWindow::~BackgroundWindow() = default;
+
+void BackgroundWindow::showEvent(QShowEvent* event) {
+    ui::keepOffTaskbar(*this); // before the window is mapped
+    QWidget::showEvent(event);
+}
 
 } // namespace fernmoor

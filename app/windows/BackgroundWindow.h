@@ -17,6 +17,10 @@ public:
     explicit BackgroundWindow(QWidget* parent = nullptr);
     ~BackgroundWindow() override;
 
+protected:
+    /// Keeps the window out of the taskbar: the menu is the program's entry.
+    void showEvent(QShowEvent* event) override;
+
 private:
     std::unique_ptr<ui::Form> form_;
 };

@@ -2,14 +2,18 @@
 
 #include "app/windows/QuickHelpBox.h"
 #include "present/ComparisonReport.h"
+#include "present/CsvTexts.h"
 #include "present/ModelTexts.h"
 #include "present/MortgageDefaults.h"
 
 #include "ui/AccessibleNames.h"
 #include "ui/Form.h"
 #include "ui/Grid.h"
+#include "ui/GridCopy.h"
 #include "ui/Label.h"
 #include "ui/MessageBox.h"
+#include "ui/QtText.h"
+#include "ui/WindowGrowth.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -86,10 +90,6 @@ const WorkWindowControls FrameControls{.compounding = "ComPeriod",
                                        .exitButton = "Exitbut1",
                                        .covered = {"Grid1", "Grid2"}};
 
-QString qs(std::string_view text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
 } // namespace
 
 ComparisonWindow::ComparisonWindow(AppState& state, QWidget* parent)
@@ -99,7 +99,19 @@ ComparisonWindow::ComparisonWindow(AppState& state, QWidget* parent)
     upper_ = form().get<ui::Grid>("Grid1");
     lower_ = form().get<ui::Grid>("Grid2");
     for (const auto& [name, description] : ComparisonHelpDescriptions())
-        ui::describe(form(), qs(name), qs(description));
+        ui::describe(form(), ui::toQString(name), ui::toQString(description));
+    // An enlarged window shares its room between the two grids (the help
+    // covers both); the button strip stays along the bottom edge.
+    const ui::Growth growth[] = {
+        {"Grid1", 0, 0, 1, 0.5},   {"Label8", 0, 0.5, 1, 0}, {"Grid2", 0, 0.5, 1, 0.5},
+        {"HlpTxtBox", 0, 0, 1, 1}, {"Label7", 0, 1, 1, 0},   {"Calc1", 0, 1},
+        {"Help1", 0, 1},           {"Graphs1", 0, 1},        {"Prt1", 0, 1},
+        {"Exitbut1", 0, 1}};
+    new ui::WindowGrowth(form(), growth);
+    for (ui::Grid* grid : {upper_, lower_})
+        new ui::GridCopy(*grid, {.available = [this] { return hasReport(); },
+                                 .text = [this] { return ComparisonCsv(model_); },
+                                 .suggestedName = QStringLiteral("comparison.csv")});
     connect(form().get<QPushButton>("Calc1"), &QPushButton::clicked, this,
             &ComparisonWindow::calculate);
 
@@ -160,7 +172,7 @@ void ComparisonWindow::showHelpText() {
     std::vector<HelpLineAnchor> anchors;
     for (std::size_t i = 0; i < lines.size(); ++i)
         anchors.push_back({lines[i], double(boxes[i]->geometry().center().y() - top)});
-    ShowQuickHelp(help, qs(ComparisonHelpText()), anchors);
+    ShowQuickHelp(help, ui::toQString(ComparisonHelpText()), anchors);
 }
 
 // ---- The calculation ----
@@ -173,27 +185,27 @@ void ComparisonWindow::calculate() {
     const ScheduleResult& result = press.result;
     if (result.reached(CalculationStage::RatesKnown)) {
         form().get<ui::Label>("InDays")->setText(
-            qs(DaysInYearText(result.normalInterestYear, result.daysInYear)));
-        form().get<ui::Label>("PeriodicR")->setText(qs(RateFactorText(result.periodicRate)));
+            ui::toQString(DaysInYearText(result.normalInterestYear, result.daysInYear)));
+        form()
+            .get<ui::Label>("PeriodicR")
+            ->setText(ui::toQString(RateFactorText(result.periodicRate)));
     }
     if (press.outcome == PressOutcome::RowAdded) {
-        if (rowsBefore == 0) {
+        if (rowsBefore == 0) // emptied when the calculation started
             upper_->setRows(UpperRows);
-            emptyGridData(*upper_);
-        }
         showRow(model_.rows());
         if (result.appliedExtraCount > 0)
             showLowerGrid();
     }
     upper_->collapseSelection();
     if (!press.message.empty())
-        ui::MessageBox::show(this, qs(press.message), qs(press.title));
+        ui::MessageBox::show(this, ui::toQString(press.message), ui::toQString(press.title));
 }
 
 void ComparisonWindow::showRow(int row) {
     const ComparisonRowCells& cells = model_.gridRows()[static_cast<std::size_t>(row - 1)];
     for (int c = 0; c < 8; ++c)
-        upper_->setCell(row, c, qs(cells[static_cast<std::size_t>(c)]));
+        upper_->setCell(row, c, ui::toQString(cells[static_cast<std::size_t>(c)]));
     // A figure wider than its column widens the column: none is cut.
     upper_->widenColumnsToText();
 }
@@ -201,7 +213,7 @@ void ComparisonWindow::showRow(int row) {
 void ComparisonWindow::showLowerGrid() {
     setUpLowerGrid();
     for (const LowerGridCell& cell : model_.lowerGridCells())
-        lower_->setCell(cell.row, cell.col, qs(cell.text));
+        lower_->setCell(cell.row, cell.col, ui::toQString(cell.text));
     lower_->widenColumnsToText();
     lower_->collapseSelection();
 }
@@ -216,8 +228,8 @@ std::optional<GraphRequest> ComparisonWindow::graphRequest() const {
         return std::nullopt;
     GraphRequest request;
     request.caller = ChartCaller::Comparisons;
-    request.title = qs(chart->title);
-    request.currencySymbol = qs(model_.currencySymbol());
+    request.title = ui::toQString(chart->title);
+    request.currencySymbol = ui::toQString(model_.currencySymbol());
     for (const ComparisonChartPoint& point : chart->points)
         request.comparisonRows.push_back({point.legend, Money::fromDouble(point.value)});
     request.rowCount = static_cast<int>(chart->points.size());

@@ -105,6 +105,7 @@ GraphWindow* GraphWindow::openWindow() {
 void GraphWindow::openerClosed() {
     caller_ = ChartCaller::None;
     showOpener_ = nullptr;
+    opener_ = nullptr;
 }
 
 // The caller and its figures: the table windows hand over their schedule
@@ -113,6 +114,7 @@ void GraphWindow::openerClosed() {
 void GraphWindow::adopt(GraphRequest request) {
     caller_ = request.caller;
     showOpener_ = std::move(request.showOpener);
+    opener_ = request.opener;
     if (!opensAWindow(caller_))
         return;
     comparison_ = caller_ == ChartCaller::Comparisons;

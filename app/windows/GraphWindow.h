@@ -47,6 +47,8 @@ struct GraphRequest {
     int rowCount = 0; ///< the comparison chart's RowCount
     /// Shows the opener again when the graph window is left.
     std::function<void()> showOpener;
+    /// The opener, to know it by when it closes (never used otherwise).
+    const QWidget* opener = nullptr;
 };
 
 /// The chart now shown, which a printout draws again.
@@ -70,6 +72,8 @@ public:
     /// The opener has closed: the caller becomes None, and the exit shows no
     /// other window.
     void openerClosed();
+    /// True when `window` opened the chart last.
+    bool openedBy(const QWidget* window) const { return window == opener_; }
 
     ChartCaller caller() const { return caller_; }
     ShownChart shownChart() const { return shown_; }
@@ -110,6 +114,7 @@ private:
     std::vector<ChartRow> chartData_; ///< chart rows 1.. (chartData_[0] is row 1)
     int rowCount_ = 0;
     std::function<void()> showOpener_;
+    const QWidget* opener_ = nullptr;
     ui::PrintStyle printStyle_ = ui::PrintStyle::Monochrome;
     bool seriesWritten_ = false; ///< the chart holds the latest caller's rows
     ShownChart shown_ = ShownChart::BalanceFlat;

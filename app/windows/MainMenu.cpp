@@ -147,6 +147,8 @@ void MainMenu::showUserName() {
         name->hide();
         return;
     }
+    // A little room inside the border, so the letters do not touch it.
+    name->setInnerMargin(form_->scale().toPixels(45));
     name->setText(userName);
     name->show();
     name->raise();

@@ -17,14 +17,15 @@ void SetUpApplication();
 
 struct ProgramWindows {
     explicit ProgramWindows(AppState& state) : menu(state) {}
-    BackgroundWindow background; ///< built first, so it lies behind the menu
+    BackgroundWindow background; ///< shown after the menu's first frame, behind it
     MainMenu menu;
 };
 
 /// Runs the start-up sequence on `state` (the program's folder becomes the
 /// current directory, the settings are read, the 365-day row applies, the
-/// first payment date is today), then shows the background window and the
-/// menu. The windows live as long as the returned object.
+/// first payment date is today), then shows the menu and, once the menu has
+/// painted its first frame, the background window behind it. The windows
+/// live as long as the returned object.
 std::unique_ptr<ProgramWindows> StartProgram(AppState& state);
 
 } // namespace fernmoor

@@ -4,15 +4,19 @@
 #include "app/windows/PaymentDateDialog.h"
 #include "app/windows/QuickHelpBox.h"
 #include "present/CalculationMessages.h"
+#include "present/CsvTexts.h"
 #include "present/ListEntries.h"
 #include "present/TableReport.h"
 
 #include "ui/AccessibleNames.h"
 #include "ui/Form.h"
 #include "ui/Grid.h"
+#include "ui/GridCopy.h"
 #include "ui/Label.h"
 #include "ui/MessageBox.h"
+#include "ui/QtText.h"
 #include "ui/WaitCursor.h"
+#include "ui/WindowGrowth.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -34,10 +38,6 @@ constexpr const char* ResultCellNames[] = {"InDays",    "PeriodicR",   "NumPmtsY
 
 constexpr const char* ShowDatesCaption = "&View Payment dates";
 constexpr const char* ShowNumbersCaption = "&View Payment No.";
-
-QString qs(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 WorkWindowControls frameControls(const TableWindowProfile& profile) {
     return {.compounding = "Comperiod",
@@ -61,7 +61,17 @@ TableWindow::TableWindow(AppState& state, const TableWindowProfile& profile, QWi
     for (const char* name : ResultCellNames)
         form().get<ui::Label>(name)->setWordWrap(false);
     for (const auto& [name, description] : HelpDescriptions(profile))
-        ui::describe(form(), qs(name), qs(description));
+        ui::describe(form(), ui::toQString(name), ui::toQString(description));
+    // An enlarged window gives its room to the table and the help; the
+    // button strip stays along the bottom edge.
+    const ui::Growth growth[] = {{profile.gridName, 0, 0, 1, 1}, {"TxtBox", 0, 0, 1, 1},
+                                 {"Label7", 0, 1, 1, 0},         {profile.calcName, 0, 1},
+                                 {profile.helpName, 0, 1},       {"Graphs", 0, 1},
+                                 {profile.printName, 0, 1},      {"ExitButt", 0, 1}};
+    new ui::WindowGrowth(form(), growth);
+    new ui::GridCopy(*grid_, {.available = [this] { return hasReport(); },
+                              .text = [this] { return TableCsv(work_.result, work_.input); },
+                              .suggestedName = QStringLiteral("schedule.csv")});
 
     // A new period from the list drops the additional payments.
     connect(&termBox(), &QComboBox::activated, this, &TableWindow::dropAdditionalPayments);
@@ -132,7 +142,7 @@ void TableWindow::showHelpText() {
     placement.pitch = (rateBox().y() - principalBox().y()) / double(profile_.help[1].lineBreaks);
     placement.firstValueCentre =
         principalBox().geometry().center().y() - help.viewport()->mapTo(this, QPoint(0, 0)).y();
-    ShowQuickHelp(help, qs(helpText_), placement);
+    ShowQuickHelp(help, ui::toQString(helpText_), placement);
 }
 
 void TableWindow::chooseTableKind(TableKind kind) {
@@ -173,7 +183,7 @@ std::optional<GraphRequest> TableWindow::graphRequest() const {
         return std::nullopt;
     GraphRequest request;
     request.caller = static_cast<ChartCaller>(profile_.chartCaller);
-    request.title = qs(work_.chartTitle);
+    request.title = profile_.chartTitle;
     request.currencySymbol = state().settings.currencySymbol;
     request.schedule = BalanceChartSourceOf(work_.result, work_.input);
     return request;
@@ -221,10 +231,8 @@ void TableWindow::calculate() {
             // A table index out of range is a wrong entry like any other.
         }
     }
-    if (filled) {
+    if (filled)
         work_.rowCount = ShownRowCount(work_.shown, result, work_.tableKind);
-        work_.chartTitle = profile_.chartTitle;
-    }
     grid_->collapseSelection();
     hourglass.restore();
 
@@ -235,13 +243,13 @@ void TableWindow::calculate() {
 }
 
 void TableWindow::showResultCells(const ResultCells& cells) {
-    showCell("InDays", cells.InDays);
-    showCell("PeriodicR", cells.PeriodicR);
-    showCell("NumPmtsYear", cells.NumPmtsYear);
-    showCell("InMonthPI", cells.InMonthPI);
-    showCell("EndMortYear", cells.EndMortYear);
-    showCell("AllPayments", cells.AllPayments);
-    showCell("TotSavd", cells.TotSavd);
+    showCell("InDays", cells.daysInYear);
+    showCell("PeriodicR", cells.rateFactor);
+    showCell("NumPmtsYear", cells.paymentsPerYear);
+    showCell("InMonthPI", cells.payment);
+    showCell("EndMortYear", cells.toFinalPayment);
+    showCell("AllPayments", cells.totalPaid);
+    showCell("TotSavd", cells.interestSavings);
 }
 
 // A result cell shows its whole figure. One wider than the cell is set in
@@ -259,7 +267,7 @@ void TableWindow::showCell(const char* name, const std::string& text) {
     }
     const QRect base = layoutRect.toRect();
     QFont font = cell->property("layoutFont").value<QFont>();
-    cell->setText(qs(text));
+    cell->setText(ui::toQString(text));
     const QMargins m = cell->contentsMargins();
     auto needed = [&](const QFont& f) {
         return QFontMetrics(f).horizontalAdvance(cell->text()) + m.left() + m.right() + 2;
@@ -276,22 +284,23 @@ void TableWindow::showCell(const char* name, const std::string& text) {
     cell->setGeometry(rect);
 }
 
+// The table's rows are handed to the grid as they are, the lines around
+// them as cells. The grid was emptied when the calculation started.
 void TableWindow::fillGrid(const TablePresentation& shown) {
     grid_->setRows(shown.gridRowCount);
-    emptyGridData(*grid_);
-    grid_->setCell(0, 0, qs(shown.firstColumnHeader));
+    grid_->setCell(0, 0, ui::toQString(shown.firstColumnHeader));
+    auto rows = std::make_shared<ui::GridTexts>(6, grid_->textWidths());
+    rows->reserve(static_cast<int>(shown.rows.size()), shown.rows.size() * 6 * 14);
+    for (const GridLine& line : shown.rows)
+        rows->addRow(line);
+    grid_->showTexts(1, std::move(rows));
     auto texts = [](const GridLine& line) {
         QStringList list;
         list.reserve(int(line.size()));
         for (const std::string& cell : line)
-            list.append(qs(cell));
+            list.append(ui::toQString(cell));
         return list;
     };
-    std::vector<QStringList> rows;
-    rows.reserve(shown.rows.size());
-    for (const GridLine& line : shown.rows)
-        rows.push_back(texts(line));
-    grid_->setRowTexts(1, rows);
     if (shown.totalRow.gridRow > 0)
         grid_->setRowTexts(shown.totalRow.gridRow, {texts(shown.totalRow.cells)});
     for (const PlacedLine& line : shown.extraListing)

@@ -15,8 +15,6 @@
 
 #include <string>
 
-class QPushButton;
-
 namespace fernmoor {
 
 /// What the window works with between its events; the loan itself is in
@@ -30,7 +28,6 @@ struct TableWork {
     ScheduleResult result;
     TablePresentation shown;
     int rowCount = 0; ///< 0 = no current results (print and graph refuse)
-    std::string chartTitle;
 };
 
 class TableWindow : public WorkWindow {

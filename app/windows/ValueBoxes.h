@@ -9,12 +9,13 @@
 // - In a value box, Delete clears the results; a typed key goes through
 //   DecimalKeyFilter (principal, rate) or DigitKeyFilter (term) and a
 //   refused key beeps; the locale's decimal comma types the point. While
-//   the window's edit flag is 0, the first key typed empties the box and
-//   clears the results, even a refused key.
+//   no edit is in progress (the edit flag is off), the first key typed
+//   empties the box and clears the results, even a refused key.
 // - Leaving the term box with a term above the limit shows the limit's
 //   message and puts the limit in the box, whatever the edit flag is.
-//   Leaving any value box while the flag is 1 takes the text over into the
-//   stored value and shows it formatted; the flag is then 0.
+//   Leaving any value box while the flag is on takes the text over into
+//   the stored value and shows it formatted (the box's own display form,
+//   edited in place, reads as the number it shows); the flag is then off.
 // - The lists and the help box take no typing: a typed key beeps, and on a
 //   list it also clears the results.
 //

@@ -12,6 +12,7 @@
 #include "ui/Form.h"
 #include "ui/Grid.h"
 #include "ui/MessageBox.h"
+#include "ui/QtText.h"
 #include "ui/TextPrinter.h"
 #include "ui/WaitCursor.h"
 
@@ -32,15 +33,11 @@ constexpr const char* QuickHelpCaption = "Quick &Help";
 constexpr const char* CloseHelpCaption = "Close &Help";
 constexpr const char* NoDataTitle = "Help";
 
-QString qs(std::string_view text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
 // A list entry carries the engine's value (its index in the list) as data.
 template <std::size_t N>
 void fillList(QComboBox& list, const std::array<std::string_view, N>& entries) {
     for (std::size_t i = 0; i < N; ++i)
-        list.addItem(qs(entries[i]), int(i));
+        list.addItem(ui::toQString(entries[i]), int(i));
 }
 
 } // namespace
@@ -228,6 +225,7 @@ void WorkWindow::showGraph() {
         ui::MessageBox::show(this, NoChartDataMessage, NoChartDataTitle);
         return;
     }
+    request->opener = this;
     request->showOpener = [opener = QPointer<WorkWindow>(this)] {
         if (!opener)
             return;
@@ -245,8 +243,9 @@ void WorkWindow::closeEvent(QCloseEvent* event) {
     if (exited_)
         return;
     exited_ = true;
-    // An open chart has no caller to go back to any more.
-    if (GraphWindow* graph = GraphWindow::openWindow())
+    // A chart this window opened last has no caller to go back to any more;
+    // one another window opened since keeps that caller.
+    if (GraphWindow* graph = GraphWindow::openWindow(); graph && graph->openedBy(this))
         graph->openerClosed();
     emit exited();
 }

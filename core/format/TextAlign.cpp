@@ -1,6 +1,8 @@
 #include "format/TextAlign.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace fernmoor {
 
@@ -23,10 +25,21 @@ std::size_t prefixBytes(std::string_view text, int count) {
 } // namespace
 
 int CharacterCount(std::string_view text) {
-    int count = 0;
-    for (char c : text)
-        count += isContinuationByte(c) ? 0 : 1;
-    return count;
+    // Eight bytes at a time: a continuation byte is 10xxxxxx, so its top bit
+    // is set and the bit below it (shifted up into the top bit) is clear.
+    constexpr std::uint64_t TopBits = 0x8080808080808080;
+    std::size_t continuations = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + i, sizeof word);
+        // One bit a byte, summed into the top byte by the multiplication.
+        const std::uint64_t marks = (word & ~(word << 1) & TopBits) >> 7;
+        continuations += static_cast<std::size_t>((marks * 0x0101010101010101) >> 56);
+    }
+    for (; i < text.size(); ++i)
+        continuations += isContinuationByte(text[i]) ? 1 : 0;
+    return static_cast<int>(text.size() - continuations);
 }
 
 std::string RightAlign(std::string_view text, int width) {

@@ -35,9 +35,11 @@ CalendarDate CalendarDateOf(DayNumber dayNumber) {
 }
 
 int DaysInMonth(int yearNumber, int monthNumber) {
-    const year_month_day_last last{year(yearNumber),
-                                   month_day_last(month(static_cast<unsigned>(monthNumber)))};
-    return static_cast<int>(static_cast<unsigned>(last.day()));
+    static constexpr int Days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (monthNumber < 1 || monthNumber > 12)
+        return 0;
+    const bool leap = yearNumber % 4 == 0 && (yearNumber % 100 != 0 || yearNumber % 400 == 0);
+    return Days[monthNumber - 1] + (monthNumber == 2 && leap ? 1 : 0);
 }
 
 std::optional<DayNumber> AddMonths(DayNumber dayNumber, int monthCount) {

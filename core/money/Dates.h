@@ -20,7 +20,7 @@ struct CalendarDate {
 /// The day number of a real calendar date, nothing for 30 February and the like.
 std::optional<DayNumber> DayNumberOf(CalendarDate date);
 CalendarDate CalendarDateOf(DayNumber day);
-/// The days of `month` (1..12) in `year`: 28 to 31.
+/// The days of `month` (1..12) in `year`: 28 to 31 (0 for another month).
 int DaysInMonth(int year, int month);
 
 /// `months` calendar months after `day`; a day that does not exist in the

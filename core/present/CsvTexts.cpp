@@ -41,18 +41,29 @@ constexpr std::array<const char*, 8> ComparisonHeaders{
 
 } // namespace
 
-void AppendCents(std::string& out, Money value) {
+namespace {
+
+// Writes `value` to the cent at `at` (room for 24 bytes); returns the end.
+char* writeCents(char* at, Money value) {
     const std::int64_t units = value.units();
     const std::uint64_t magnitude =
         units < 0 ? 0 - static_cast<std::uint64_t>(units) : static_cast<std::uint64_t>(units);
     const std::uint64_t cents = magnitude / 100 + (magnitude % 100 >= 50 ? 1 : 0);
     if (units < 0 && cents != 0)
-        out += '-';
-    appendInteger(out, cents / 100);
+        *at++ = '-';
+    at = std::to_chars(at, at + 21, cents / 100).ptr;
     const auto fraction = static_cast<unsigned>(cents % 100);
-    out += '.';
-    out += static_cast<char>('0' + fraction / 10);
-    out += static_cast<char>('0' + fraction % 10);
+    at[0] = '.';
+    at[1] = static_cast<char>('0' + fraction / 10);
+    at[2] = static_cast<char>('0' + fraction % 10);
+    return at + 3;
+}
+
+} // namespace
+
+void AppendCents(std::string& out, Money value) {
+    char text[24];
+    out.append(text, writeCents(text, value));
 }
 
 std::string TableCsv(const ScheduleResult& result, const ScheduleInput& input) {
@@ -65,23 +76,29 @@ std::string TableCsv(const ScheduleResult& result, const ScheduleInput& input) {
         out += perPayment ? "Payment,Year" : "Year";
     out += ",Interest,Principal,Balance,Cumulative Interest,Cumulative Principal\r\n";
     IsoDateWriter dates;
+    // Each line is written whole into a buffer, then appended once.
+    char line[2 * 12 + 5 * 25 + 4];
     for (int k = 1; k <= result.gridRows; ++k) {
         const ScheduleRow& row = result.schedule[static_cast<std::size_t>(k)];
+        char* at = line;
         if (input.showDates) {
-            out += dates.text(row.day);
+            const std::string date = dates.text(row.day);
+            at = std::copy(date.begin(), date.end(), at);
         } else {
-            appendInteger(out, row.number);
+            at = std::to_chars(at, at + 11, row.number).ptr;
             if (perPayment) {
-                out += ',';
-                appendInteger(out, row.termYear);
+                *at++ = ',';
+                at = std::to_chars(at, at + 11, row.termYear).ptr;
             }
         }
         for (Money cell : {row.interest, row.principal, row.balance, row.cumulativeInterest,
                            row.cumulativePrincipal}) {
-            out += ',';
-            AppendCents(out, cell);
+            *at++ = ',';
+            at = writeCents(at, cell);
         }
-        out += "\r\n";
+        *at++ = '\r';
+        *at++ = '\n';
+        out.append(line, at);
     }
     return out;
 }

@@ -26,6 +26,7 @@ public:
         out_ += line_;
         out_ += '\n';
         line_.clear();
+        lineCharacters_ = 0;
         position_ = 1;
     }
 
@@ -38,11 +39,14 @@ private:
                 continue;
             const std::string_view run(text.data() + start, i - start);
             if (!run.empty()) {
-                const int used = CharacterCount(line_);
-                if (used < position_ - 1)
-                    line_.append(position_ - 1 - used, ' ');
+                if (lineCharacters_ < position_ - 1) {
+                    line_.append(static_cast<std::size_t>(position_ - 1 - lineCharacters_), ' ');
+                    lineCharacters_ = position_ - 1;
+                }
                 line_ += run;
-                position_ += CharacterCount(run);
+                const int characters = CharacterCount(run);
+                lineCharacters_ += characters;
+                position_ += characters;
             }
             if (end)
                 break;
@@ -55,7 +59,8 @@ private:
 
     std::string& out_;
     std::string line_;
-    int position_ = 1; // column of the next character
+    int lineCharacters_ = 0; // characters in line_, kept rather than counted again
+    int position_ = 1;       // column of the next character
 };
 
 } // namespace

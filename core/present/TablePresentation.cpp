@@ -82,18 +82,18 @@ TablePresentation PresentSchedule(const ScheduleResult& result, const ScheduleIn
     TablePresentation out;
     const std::string& symbol = options.currencySymbol;
     if (result.reached(CalculationStage::RatesKnown)) {
-        out.cells.InDays = DaysInYearText(result.normalInterestYear, result.daysInYear);
-        out.cells.PeriodicR = RateFactorText(result.periodicRate);
+        out.cells.daysInYear = DaysInYearText(result.normalInterestYear, result.daysInYear);
+        out.cells.rateFactor = RateFactorText(result.periodicRate);
     }
     if (result.reached(CalculationStage::PaymentKnown)) {
-        out.cells.NumPmtsYear = PaymentsPerYearText(result.periodsPerYear);
-        out.cells.InMonthPI =
+        out.cells.paymentsPerYear = PaymentsPerYearText(result.periodsPerYear);
+        out.cells.payment =
             RightAlignFigure(symbol + FormatNumber(result.payment, TotalPattern), 12);
     }
     if (result.reached(CalculationStage::TermKnown)) {
         double years = static_cast<double>(result.paymentsRecorded) / result.periodsPerYear;
         double shown = options.termUnit == TermUnit::Months ? years * 12 : years;
-        out.cells.EndMortYear = RightAlignFigure(FormatNumber(shown, "###.00"), 12);
+        out.cells.toFinalPayment = RightAlignFigure(FormatNumber(shown, "###.00"), 12);
     }
     if (!result.reached(CalculationStage::TableReady))
         return out;
@@ -116,9 +116,9 @@ TablePresentation PresentSchedule(const ScheduleResult& result, const ScheduleIn
                     {"Total:", "", "", symbol + FormatNumber(last.balance, AmountPattern),
                      symbol + FormatNumber(last.cumulativeInterest, AmountPattern),
                      symbol + FormatNumber(last.cumulativePrincipal, AmountPattern)}};
-    out.cells.AllPayments =
+    out.cells.totalPaid =
         RightAlignFigure(symbol + FormatNumber(result.totalPaid, TotalPattern), 12);
-    out.cells.TotSavd =
+    out.cells.interestSavings =
         RightAlignFigure(symbol + FormatNumber(result.interestSavings, TotalPattern), 12);
     if (options.extraPaymentCount > 0)
         listExtraPayments(out, result);

@@ -24,15 +24,17 @@ struct PresentationOptions {
     int extraPaymentCount = 0;
 };
 
-/// The result cells, by control name. A cell the calculation did not reach is empty.
+/// The result cells (control names InDays, PeriodicR, NumPmtsYear,
+/// InMonthPI, EndMortYear, AllPayments, TotSavd). A cell the calculation
+/// did not reach is empty.
 struct ResultCells {
-    std::string InDays;
-    std::string PeriodicR;
-    std::string NumPmtsYear;
-    std::string InMonthPI;
-    std::string EndMortYear;
-    std::string AllPayments;
-    std::string TotSavd;
+    std::string daysInYear;
+    std::string rateFactor;
+    std::string paymentsPerYear;
+    std::string payment;
+    std::string toFinalPayment; ///< years, or months for a loan kept in months
+    std::string totalPaid;
+    std::string interestSavings;
 };
 
 using GridLine = std::array<std::string, 6>;

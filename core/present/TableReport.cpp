@@ -66,6 +66,7 @@ const ReportWording LoanWording{
 // character used starts one blank after it.
 class LineBuilder {
 public:
+    LineBuilder() { line_.reserve(6); } // a table row's segments, allocated once
     LineBuilder& text(int column, std::string text) {
         if (text.empty())
             return *this;

@@ -19,8 +19,9 @@ set(expected
     share/applications/${id}.desktop
     share/metainfo/${id}.metainfo.xml
     share/icons/hicolor/scalable/apps/${id}.svg
-    share/man/man1/fernmoor.1
-    share/man/man1/fernmoor-table.1)
+    share/man/man1/fernmoor.1.gz
+    share/man/man1/fernmoor-table.1.gz
+    share/doc/fernmoor/changelog.gz)
 foreach(size 16 22 24 32 48 64 128 256)
     list(APPEND expected share/icons/hicolor/${size}x${size}/apps/${id}.png)
 endforeach()
@@ -43,10 +44,14 @@ endif()
 # The version is filled into what names it.
 file(STRINGS ${BUILD_DIR}/CMakeCache.txt version REGEX "^CMAKE_PROJECT_VERSION:")
 string(REGEX REPLACE "^[^=]*=" "" version "${version}")
-foreach(file share/man/man1/fernmoor.1 share/man/man1/fernmoor-table.1
-        share/metainfo/${id}.metainfo.xml)
-    file(READ ${PREFIX}/${file} text)
-    if(text MATCHES "@[A-Z_]+@" OR NOT text MATCHES "\"(Fernmoor )?${version}\"")
+foreach(file share/man/man1/fernmoor.1.gz share/man/man1/fernmoor-table.1.gz
+        share/doc/fernmoor/changelog.gz share/metainfo/${id}.metainfo.xml)
+    if(file MATCHES "[.]gz$")
+        execute_process(COMMAND gzip -dc ${PREFIX}/${file} OUTPUT_VARIABLE text)
+    else()
+        file(READ ${PREFIX}/${file} text)
+    endif()
+    if(text MATCHES "@[A-Z_0-9]+@" OR NOT text MATCHES "[\"(](Fernmoor )?${version}[\")]")
         message(FATAL_ERROR "${file} does not name the version ${version}")
     endif()
 endforeach()
@@ -56,6 +61,11 @@ foreach(program fernmoor fernmoor-table)
         OUTPUT_VARIABLE usage RESULT_VARIABLE status)
     if(NOT status EQUAL 0 OR NOT usage MATCHES "usage: ${program}")
         message(FATAL_ERROR "installed ${program} --help: ${status}\n${usage}")
+    endif()
+    execute_process(COMMAND ${PREFIX}/bin/${program} --version
+        OUTPUT_VARIABLE said RESULT_VARIABLE status)
+    if(NOT status EQUAL 0 OR NOT said STREQUAL "${program} ${version}\n")
+        message(FATAL_ERROR "installed ${program} --version: ${status}: ${said}")
     endif()
 endforeach()
 execute_process(COMMAND ${PREFIX}/bin/fernmoor-table --years 1 --format csv

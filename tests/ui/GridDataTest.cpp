@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <random>
 #include <string>
 
 using ui::CellRange;
@@ -141,5 +143,112 @@ TEST(grid_data, positions_outside_the_grid_throw) {
         GridData g = filledGrid();
         EXPECT_THROW(c.op(g), GridError) << c.name;
         EXPECT_EQ(g.rows(), 5) << c.name;
+    }
+}
+
+namespace {
+
+// Every cell of two grids, side by side.
+void expectSameCells(const GridData& held, const GridData& plain, const std::string& step) {
+    ASSERT_EQ(held.rows(), plain.rows()) << step;
+    ASSERT_EQ(held.cols(), plain.cols()) << step;
+    for (int r = 0; r < plain.rows(); ++r)
+        for (int c = 0; c < plain.cols(); ++c)
+            ASSERT_EQ(held.cell(r, c), plain.cell(r, c)) << step << ": row " << r << " col " << c;
+}
+
+} // namespace
+
+// Texts shown as held rows read back as if each cell had been written, and
+// keep doing so through every later write: one cell, a part of the
+// selection, a fill over them all, whole rows, fewer or more rows and
+// columns, other held rows over some of them. Two grids go through the same
+// random steps, one showing held rows, the other writing the same texts cell
+// by cell.
+TEST(grid_data, held_texts_read_as_written_cells_through_every_later_write) {
+    std::mt19937 random(11);
+    auto below = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+    auto text = [&] {
+        static const char* const texts[] = {"", "1", "12,345.67", "Total:", "\xc3\xa9t\xc3\xa9"};
+        return std::string(texts[below(5)]);
+    };
+    for (int round = 0; round < 500; ++round) {
+        GridData held(8, 4), plain(8, 4);
+        for (int step = 0; step < 12; ++step) {
+            const int rows = held.rows(), cols = held.cols();
+            std::string name;
+            switch (below(7)) {
+            case 0: { // held rows, as the table windows show their tables
+                const int first = below(rows);
+                const int count = 1 + below(rows - first);
+                auto texts = std::make_shared<ui::GridTexts>(1 + below(cols));
+                std::vector<QStringList> lists;
+                for (int r = 0; r < count; ++r) {
+                    std::vector<std::string> row(static_cast<std::size_t>(texts->cols()));
+                    QStringList list;
+                    for (std::string& t : row) {
+                        t = text();
+                        list.append(QString::fromStdString(t));
+                    }
+                    texts->addRow(row);
+                    lists.push_back(list);
+                }
+                EXPECT_EQ(held.showTexts(first, texts), plain.setRowTexts(first, lists));
+                name = "show texts";
+                break;
+            }
+            case 1: {
+                const int r = below(rows), c = below(cols);
+                const QString t = QString::fromStdString(text());
+                held.setCell(r, c, t);
+                plain.setCell(r, c, t);
+                name = "one cell";
+                break;
+            }
+            case 2:
+            case 3: { // a part of the grid, or all of its data cells emptied
+                const bool all = below(2) == 0;
+                const int r0 = all ? 1 % rows : below(rows), c0 = all ? 0 : below(cols);
+                const int r1 = all ? rows - 1 : below(rows), c1 = all ? cols - 1 : below(cols);
+                const QString t = all ? QString() : QString::fromStdString(text());
+                for (GridData* g : {&held, &plain}) {
+                    g->setSelection(r0, c0, r1, c1);
+                    g->setFillMode(FillMode::Selection);
+                    g->setText(t);
+                    g->setFillMode(FillMode::CurrentCell);
+                }
+                name = all ? "all emptied" : "selection";
+                break;
+            }
+            case 4: {
+                const int first = below(rows);
+                std::vector<QStringList> lists(static_cast<std::size_t>(1 + below(rows - first)));
+                for (QStringList& list : lists)
+                    for (int c = below(cols + 1); c > 0; --c)
+                        list.append(QString::fromStdString(text()));
+                held.setRowTexts(first, lists);
+                plain.setRowTexts(first, lists);
+                name = "row texts";
+                break;
+            }
+            case 5: {
+                const int n = 1 + below(10);
+                held.setRows(n);
+                plain.setRows(n);
+                name = "rows";
+                break;
+            }
+            case 6: {
+                const int n = 1 + below(6);
+                held.setCols(n);
+                plain.setCols(n);
+                name = "cols";
+                break;
+            }
+            }
+            expectSameCells(held, plain, "round " + std::to_string(round) + " " + name);
+            if (testing::Test::HasFatalFailure())
+                return;
+        }
     }
 }

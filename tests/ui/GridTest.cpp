@@ -6,6 +6,7 @@
 
 #include <QHeaderView>
 #include <QImage>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QtTest>
 
@@ -157,6 +158,44 @@ private slots:
         g.setCell(2, 1, "7.00");
         g.widenColumnsToText();
         QCOMPARE(g.columnWidth(1), 1800);
+    }
+
+    // Rows handed over as held texts show in the view, tell it once, and
+    // widen the columns exactly as the same texts written as cells do.
+    void heldTextsShowAndWidenAsCells() {
+        const std::vector<std::vector<std::string>> rows{
+            {"1", "12.00", "99,999,999,999.00"},
+            {"2", "\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9",
+             "3.00"}};
+        Grid held(nullptr, At96Dpi), cells(nullptr, At96Dpi);
+        for (Grid* g : {&held, &cells}) {
+            g->setCols(3);
+            g->setRows(5);
+            g->setColumnWidth(1, 600);
+        }
+        auto texts = std::make_shared<ui::GridTexts>(3, held.textWidths());
+        for (const auto& row : rows) {
+            texts->addRow(row);
+            QStringList list;
+            for (const std::string& t : row)
+                list.append(QString::fromStdString(t));
+            cells.setRowTexts(2 + int(&row - rows.data()), {list});
+        }
+        QSignalSpy changed(held.view()->model(), &QAbstractItemModel::dataChanged);
+        held.showTexts(2, texts);
+        QCOMPARE(changed.count(), 1);
+        held.setCell(1, 2, QStringLiteral("7.00")); // a cell beside the held rows
+        cells.setCell(1, 2, QStringLiteral("7.00"));
+        held.widenColumnsToText();
+        cells.widenColumnsToText();
+        QVERIFY(cells.columnWidth(2) > GridData::DefaultColumnWidth); // the long figure widened it
+        QVERIFY(cells.columnWidth(1) > 600);                          // and the accented text
+        for (int c = 0; c < 3; ++c) {
+            QCOMPARE(held.columnWidth(c), cells.columnWidth(c));
+            for (int r = 0; r < 5; ++r)
+                QCOMPARE(shown(held, r, c), shown(cells, r, c));
+        }
+        QCOMPARE(shown(held, 3, 1), QString::fromStdString(rows[1][1]));
     }
 
     void headerWrapsAtBlanksWhenTallEnough() {

@@ -5,9 +5,11 @@
 #include "tools/table/TableTool.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
-#include <condition_variable>
-#include <mutex>
+#include <malloc.h>
+#include <memory>
+#include <semaphore>
 #include <thread>
 #include <unistd.h>
 
@@ -84,6 +86,7 @@ ToolResult refusedLine(int lineNumber, const std::string& why, bool badOptions) 
     if (badOptions)
         json.key("bad_options").boolean(true);
     json.endObject();
+    json.finish();
     run.out += '\n';
     run.err = "line " + std::to_string(lineNumber) + ": " + why + "\n";
     return run;
@@ -168,49 +171,34 @@ std::vector<Line> runLines(std::string_view input) {
     return lines;
 }
 
-// Runs the lines and writes their output in order, on `jobs` threads. A
-// thread may run ahead of the writing by a bounded number of lines, so the
-// memory held stays small whatever the input's length.
+// Runs the lines and writes their output in order, on `jobs` threads. The
+// threads take the lines in chunks, each chunk's results kept until the
+// writing reaches it; a thread takes a new chunk only while few enough are
+// waiting to be written, so the memory held stays small whatever the
+// input's length.
 class BatchRun {
 public:
     BatchRun(std::vector<Line> lines, int jobs, int outFd, int errFd)
-        : lines_(std::move(lines)), results_(lines_.size()), done_(lines_.size(), false),
-          jobs_(jobs), outFd_(outFd), errFd_(errFd) {}
+        : lines_(std::move(lines)), chunkCount_((lines_.size() + ChunkLines - 1) / ChunkLines),
+          chunks_(std::make_unique<Chunk[]>(chunkCount_)), jobs_(jobs),
+          slots_(static_cast<std::ptrdiff_t>(2 * jobs)), outFd_(outFd), errFd_(errFd) {}
 
     int run() {
         std::vector<std::jthread> threads;
-        if (jobs_ > 1) {
-            for (int t = 0; t < jobs_; ++t)
-                threads.emplace_back([this] { work(); });
+        for (int t = 0; t < jobs_ && jobs_ > 1; ++t)
+            threads.emplace_back([this] { work(); });
+        for (std::size_t c = 0; c < chunkCount_ && writeError_ == 0; ++c) {
+            Chunk& chunk = chunks_[c];
+            if (jobs_ > 1)
+                chunk.done.wait(false, std::memory_order_acquire);
+            else
+                runChunk(c);
+            write(chunk);
+            slots_.release();
         }
-        std::string out, err;
-        for (std::size_t i = 0; i < lines_.size() && writeError_ == 0; ++i) {
-            if (jobs_ > 1) {
-                std::unique_lock lock(mutex_);
-                ready_.wait(lock, [&] { return done_[i]; });
-            } else {
-                results_[i] = RunBatchLine(lines_[i].text, lines_[i].number);
-            }
-            ToolResult result = std::move(results_[i]);
-            worst_ = std::max(worst_, result.code);
-            out += result.out;
-            err += result.err;
-            // Write what is ready once enough has gathered or nothing more is.
-            const bool more = i + 1 < lines_.size() && (jobs_ <= 1 || peekDone(i + 1));
-            if (!more || out.size() > (1 << 20)) {
-                writeError_ = WriteAll(outFd_, out);
-                WriteAll(errFd_, err);
-                out.clear();
-                err.clear();
-                release(i + 1);
-            }
-        }
-        release(lines_.size() + Window); // lets every thread see the end
-        {
-            std::lock_guard lock(mutex_);
-            stop_ = true;
-        }
-        claimable_.notify_all();
+        flush();
+        stop_.store(true);
+        slots_.release(jobs_); // wakes a thread waiting for a slot
         threads.clear();
         if (writeError_ != 0) {
             WriteAll(errFd_, OutputLostMessage(writeError_));
@@ -220,52 +208,73 @@ public:
     }
 
 private:
-    static constexpr std::size_t Window = 256;
+    static constexpr std::size_t ChunkLines = 16;
+    static constexpr std::size_t DirectWrite = 64 * 1024; ///< bytes written without gathering
 
-    bool peekDone(std::size_t i) {
-        std::lock_guard lock(mutex_);
-        return done_[i];
-    }
+    struct Chunk {
+        std::vector<ToolResult> results;
+        std::atomic<bool> done{false};
+    };
 
-    void release(std::size_t written) {
-        {
-            std::lock_guard lock(mutex_);
-            written_ = written;
-        }
-        claimable_.notify_all();
+    void runChunk(std::size_t c) {
+        Chunk& chunk = chunks_[c];
+        const std::size_t first = c * ChunkLines;
+        const std::size_t last = std::min(first + ChunkLines, lines_.size());
+        chunk.results.reserve(last - first);
+        for (std::size_t i = first; i < last; ++i)
+            chunk.results.push_back(RunBatchLine(lines_[i].text, lines_[i].number));
     }
 
     void work() {
         for (;;) {
-            std::size_t i;
-            {
-                std::unique_lock lock(mutex_);
-                claimable_.wait(lock, [&] {
-                    return stop_ || next_ >= lines_.size() || next_ < written_ + Window * jobs_;
-                });
-                if (stop_ || next_ >= lines_.size())
-                    return;
-                i = next_++;
+            slots_.acquire();
+            const std::size_t c = next_.fetch_add(1);
+            if (stop_.load() || c >= chunkCount_) {
+                slots_.release();
+                return;
             }
-            ToolResult result = RunBatchLine(lines_[i].text, lines_[i].number);
-            {
-                std::lock_guard lock(mutex_);
-                results_[i] = std::move(result);
-                done_[i] = true;
-            }
-            ready_.notify_one();
+            runChunk(c);
+            chunks_[c].done.store(true, std::memory_order_release);
+            chunks_[c].done.notify_one();
         }
     }
 
+    // Short lines are gathered into one write; a long one is written as it
+    // is rather than copied.
+    void write(Chunk& chunk) {
+        for (ToolResult& result : chunk.results) {
+            worst_ = std::max(worst_, result.code);
+            err_ += result.err;
+            if (result.out.size() >= DirectWrite) {
+                flush();
+                if (writeError_ == 0)
+                    writeError_ = WriteAll(outFd_, result.out);
+            } else {
+                out_ += result.out;
+            }
+        }
+        chunk.results = {};
+        if (out_.size() >= DirectWrite)
+            flush();
+    }
+
+    void flush() {
+        if (writeError_ == 0)
+            writeError_ = WriteAll(outFd_, out_);
+        WriteAll(errFd_, err_);
+        out_.clear();
+        err_.clear();
+    }
+
     std::vector<Line> lines_;
-    std::vector<ToolResult> results_;
-    std::vector<bool> done_;
+    std::size_t chunkCount_;
+    std::unique_ptr<Chunk[]> chunks_;
     int jobs_;
+    std::counting_semaphore<> slots_;
+    std::atomic<std::size_t> next_{0};
+    std::atomic<bool> stop_{false};
     int outFd_, errFd_;
-    std::mutex mutex_;
-    std::condition_variable ready_, claimable_;
-    std::size_t next_ = 0, written_ = 0;
-    bool stop_ = false;
+    std::string out_, err_;
     int worst_ = 0;
     int writeError_ = 0;
 };
@@ -315,6 +324,11 @@ int RunBatchTool(const std::vector<std::string>& arguments, int inFd, int outFd,
         return DeliverToolResult({0, VersionText(), {}}, outFd, errFd);
     if (jobs == 0)
         jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    // Each line's output is a large block. Served by mmap, or given back to
+    // the system when freed, every line would map and unmap pages (across
+    // all the threads' cores); kept in the heap, the blocks are reused.
+    mallopt(M_MMAP_THRESHOLD, 64 << 20);
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
     const std::string input = readAll(inFd);
     return BatchRun(runLines(input), jobs, outFd, errFd).run();
 }

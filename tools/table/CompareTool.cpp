@@ -7,6 +7,7 @@
 #include "present/TableReport.h"
 #include "tools/table/CompareArguments.h"
 #include "tools/table/JsonWriter.h"
+#include "tools/table/TableOutputs.h"
 #include "tools/table/TableTool.h"
 
 #include <algorithm>
@@ -154,14 +155,10 @@ void writeRows(JsonWriter& json, const Session& session) {
                                       result.periodsPerYear));
         json.key("total_interest")
             .number(result.schedule[static_cast<std::size_t>(result.gridRows)].cumulativeInterest);
-        json.key("applied_extras").beginArray();
-        for (const AppliedExtra& extra : result.appliedExtras) {
-            json.beginObject();
-            json.key("year").number(extra.yearNumber);
-            json.key("amount").number(extra.amount);
-            json.endObject();
-        }
-        json.endArray();
+        std::vector<YearAmount> applied;
+        for (const AppliedExtra& extra : result.appliedExtras)
+            applied.push_back({extra.yearNumber, extra.amount});
+        WriteYearAmounts(json.key("applied_extras"), applied);
         json.endObject();
     }
     json.endArray();
@@ -211,14 +208,7 @@ std::string jsonOf(const CompareRequest& request, const Session& session) {
     json.key("days_in_year").number(*ReadAmount(DayCountName(request.dayCountIndex)));
     json.key("default_compounding")
         .string(CompoundingNames[static_cast<std::size_t>(request.defaultCompounding)]);
-    json.key("extras").beginArray();
-    for (const YearAmount& extra : request.extras) {
-        json.beginObject();
-        json.key("year").number(extra.year);
-        json.key("amount").number(extra.amount);
-        json.endObject();
-    }
-    json.endArray();
+    WriteYearAmounts(json.key("extras"), request.extras);
     json.endObject();
     json.key("presses").beginArray();
     for (std::size_t i = 0; i < session.presses.size(); ++i) {
@@ -248,6 +238,7 @@ std::string jsonOf(const CompareRequest& request, const Session& session) {
     json.endArray();
     writeDisplay(json, model);
     json.endObject();
+    json.finish();
     return out;
 }
 

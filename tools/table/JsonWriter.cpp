@@ -1,8 +1,12 @@
 #include "tools/table/JsonWriter.h"
 
+#include "money/DigitPairs.h"
+
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace fernmoor {
 
@@ -12,69 +16,145 @@ constexpr bool needsEscape(unsigned char c) {
     return c < 0x20 || c == '"' || c == '\\';
 }
 
-} // namespace
+// Writes `text` quoted and escaped at `at`, which has room for 6 bytes per
+// byte of text and the quotes; returns the end.
+// Writes `text` quoted and escaped at `at`, which has room for 6 bytes per
+// byte of text and the quotes; returns the end.
+// True when no byte of `text` needs an escape; eight bytes at a time.
+bool plainText(std::string_view text) {
+    constexpr std::uint64_t Ones = 0x0101010101010101;
+    constexpr std::uint64_t Tops = 0x8080808080808080;
+    auto hasZeroByte = [](std::uint64_t x) { return ((x - Ones) & ~x & Tops) != 0; };
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t x;
+        std::memcpy(&x, text.data() + i, sizeof x);
+        // A byte below 0x20 borrows into its top bit; bytes from 0x80 keep theirs set.
+        const bool control = ((x - 0x20 * Ones) & ~x & Tops) != 0;
+        if (control || hasZeroByte(x ^ ('"' * Ones)) || hasZeroByte(x ^ ('\\' * Ones)))
+            return false;
+    }
+    for (; i < text.size(); ++i) {
+        if (needsEscape(static_cast<unsigned char>(text[i])))
+            return false;
+    }
+    return true;
+}
 
-void AppendJsonString(std::string& out, std::string_view text) {
-    out += '"';
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (!needsEscape(c))
+// Writes `text` quoted and escaped at `at`, which has room for 6 bytes per
+// byte of text and the quotes; returns the end.
+char* writeString(char* at, std::string_view text) {
+    *at++ = '"';
+    for (char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (!needsEscape(byte)) {
+            *at++ = c;
             continue;
-        out.append(text.data() + start, i - start);
-        start = i + 1;
-        switch (c) {
+        }
+        *at++ = '\\';
+        switch (byte) {
         case '"':
-            out += "\\\"";
-            break;
         case '\\':
-            out += "\\\\";
+            *at++ = c;
             break;
         case '\n':
-            out += "\\n";
+            *at++ = 'n';
             break;
         case '\r':
-            out += "\\r";
+            *at++ = 'r';
             break;
         case '\t':
-            out += "\\t";
+            *at++ = 't';
             break;
         default: {
             constexpr char Hex[] = "0123456789abcdef";
-            const char escaped[] = {'\\', 'u', '0', '0', Hex[c >> 4], Hex[c & 15]};
-            out.append(escaped, sizeof escaped);
+            const char escaped[] = {'u', '0', '0', Hex[byte >> 4], Hex[byte & 15]};
+            at = std::copy(std::begin(escaped), std::end(escaped), at);
         }
         }
     }
-    out.append(text.data() + start, text.size() - start);
-    out += '"';
+    *at++ = '"';
+    return at;
 }
 
-JsonWriter::JsonWriter(std::string& out, int lineDepth) : out_(out), lineDepth_(lineDepth) {}
+// A whole number's digits at `at`, two at a time from the end; returns the end.
+char* writeWhole(char* at, std::uint64_t value) {
+    if (value >= 100'000'000)
+        return std::to_chars(at, at + 24, value).ptr;
+    int digits = 1;
+    for (std::uint64_t bound = 10; value >= bound && digits < 8; bound *= 10)
+        ++digits;
+    char* end = at + digits;
+    char* p = end;
+    while (value >= 100) {
+        p -= 2;
+        std::memcpy(p, &TwoDigits[2 * (value % 100)], 2);
+        value /= 100;
+    }
+    if (value >= 10) {
+        p -= 2;
+        std::memcpy(p, &TwoDigits[2 * value], 2);
+    } else {
+        *--p = static_cast<char>('0' + value);
+    }
+    return end;
+}
 
-void JsonWriter::beforeValue(bool object) {
+} // namespace
+
+void AppendJsonString(std::string& out, std::string_view text) {
+    const std::size_t start = out.size();
+    out.resize(start + JsonWriter::escapedRoom(text));
+    char* end = writeString(out.data() + start, text);
+    out.resize(static_cast<std::size_t>(end - out.data()));
+}
+
+JsonWriter::JsonWriter(std::string& out, int lineDepth)
+    : out_(out), used_(out.size()), lineDepth_(lineDepth) {}
+
+void JsonWriter::finish() {
+    if (finished_)
+        return;
+    finished_ = true;
+    out_.resize(used_);
+}
+
+char* JsonWriter::room(std::size_t bytes) {
+    // The separator takes at most a comma, a line break and the indent.
+    const std::size_t wanted = used_ + bytes + 2 * static_cast<std::size_t>(depth_) + 2;
+    if (wanted > out_.size())
+        out_.resize(std::max({wanted + 4096, 2 * out_.size(), out_.capacity()}));
+    return out_.data() + used_;
+}
+
+char* JsonWriter::separate(char* at, bool object) {
     if (afterKey_) {
         afterKey_ = false;
-        return;
+        return at;
     }
     if (depth_ == 0)
-        return;
+        return at;
     const std::uint64_t bit = std::uint64_t{1} << depth_;
     const bool onLine =
         lineDepth_ > 0 && (depth_ <= lineDepth_ || (object && (arrays_ & bit) != 0));
-    if (nonEmpty_ & bit)
-        out_ += onLine ? "," : ", ";
+    if (nonEmpty_ & bit) {
+        *at++ = ',';
+        if (!onLine)
+            *at++ = ' ';
+    }
     nonEmpty_ |= bit;
     if (onLine) {
         broken_ |= bit;
-        out_ += '\n';
-        out_.append(static_cast<std::size_t>(2 * depth_), ' ');
+        *at++ = '\n';
+        at = std::fill_n(at, 2 * depth_, ' ');
     }
+    return at;
 }
 
 void JsonWriter::open(char bracket) {
-    beforeValue(bracket == '{');
-    out_ += bracket;
+    char* at = separate(room(1), bracket == '{');
+    *at++ = bracket;
+    done(at);
     ++depth_;
     const std::uint64_t bit = std::uint64_t{1} << depth_;
     nonEmpty_ &= ~bit;
@@ -88,13 +168,15 @@ void JsonWriter::open(char bracket) {
 void JsonWriter::close(char bracket) {
     const bool broken = broken_ & (std::uint64_t{1} << depth_);
     --depth_;
+    char* at = room(2);
     if (broken) {
-        out_ += '\n';
-        out_.append(static_cast<std::size_t>(2 * depth_), ' ');
+        *at++ = '\n';
+        at = std::fill_n(at, 2 * depth_, ' ');
     }
-    out_ += bracket;
+    *at++ = bracket;
     if (depth_ == 0 && lineDepth_ > 0)
-        out_ += '\n';
+        *at++ = '\n';
+    done(at);
 }
 
 void JsonWriter::beginObject() {
@@ -111,48 +193,58 @@ void JsonWriter::endArray() {
 }
 
 JsonWriter& JsonWriter::key(std::string_view name) {
-    beforeValue();
     // Member names are the program's own and need no escapes.
-    out_ += '"';
-    out_ += name;
-    out_ += "\": ";
+    char* at = separate(room(name.size() + 4), false);
+    *at++ = '"';
+    at = std::copy(name.begin(), name.end(), at);
+    *at++ = '"';
+    *at++ = ':';
+    *at++ = ' ';
+    done(at);
     afterKey_ = true;
     return *this;
 }
 
 void JsonWriter::string(std::string_view text) {
-    beforeValue();
-    AppendJsonString(out_, text);
+    char* at = separate(room(escapedRoom(text)), false);
+    done(writeString(at, text));
 }
 
-void JsonWriter::number(Money amount) {
-    beforeValue();
+char* JsonWriter::writeAmount(char* at, Money amount) {
     const std::int64_t units = amount.units();
     const std::uint64_t magnitude =
         units < 0 ? 0 - static_cast<std::uint64_t>(units) : static_cast<std::uint64_t>(units);
     if (units < 0)
-        out_ += '-';
-    std::array<char, 24> digits;
-    const auto [end, ec] =
-        std::to_chars(digits.data(), digits.data() + digits.size(), magnitude / Money::Scale);
-    out_.append(digits.data(), end);
-    auto fraction = static_cast<unsigned>(magnitude % Money::Scale);
+        *at++ = '-';
+    at = writeWhole(at, magnitude / Money::Scale);
+    const auto fraction = static_cast<unsigned>(magnitude % Money::Scale);
     if (fraction == 0)
-        return;
-    char decimals[5] = {'.', '0', '0', '0', '0'};
-    for (int i = 4; i >= 1; --i, fraction /= 10)
-        decimals[i] = static_cast<char>('0' + fraction % 10);
-    std::size_t length = 5;
-    while (decimals[length - 1] == '0')
-        --length;
-    out_.append(decimals, length);
+        return at;
+    // Four decimals by digit pairs, then the trailing zeros dropped.
+    *at = '.';
+    std::memcpy(at + 1, &TwoDigits[2 * (fraction / 100)], 2);
+    std::memcpy(at + 3, &TwoDigits[2 * (fraction % 100)], 2);
+    char* end = at + 5;
+    while (end[-1] == '0')
+        --end;
+    return end;
+}
+
+char* JsonWriter::writeText(char* at, std::string_view text) {
+    return writeString(at, text);
+}
+
+char* JsonWriter::rawObject(std::size_t bytes) {
+    return separate(room(bytes), true);
+}
+
+void JsonWriter::number(Money amount) {
+    done(writeAmount(separate(room(32), false), amount));
 }
 
 void JsonWriter::number(std::int64_t value) {
-    beforeValue();
-    std::array<char, 24> digits;
-    const auto [end, ec] = std::to_chars(digits.data(), digits.data() + digits.size(), value);
-    out_.append(digits.data(), end);
+    char* at = separate(room(24), false);
+    done(std::to_chars(at, at + 24, value).ptr);
 }
 
 void JsonWriter::number(double value) {
@@ -160,20 +252,21 @@ void JsonWriter::number(double value) {
         null();
         return;
     }
-    beforeValue();
-    std::array<char, 40> text;
-    const auto [end, ec] = std::to_chars(text.data(), text.data() + text.size(), value);
-    out_.append(text.data(), end);
+    char* at = separate(room(32), false);
+    done(std::to_chars(at, at + 32, value).ptr);
+}
+
+void JsonWriter::literal(std::string_view text) {
+    char* at = separate(room(text.size()), false);
+    done(std::copy(text.begin(), text.end(), at));
 }
 
 void JsonWriter::boolean(bool value) {
-    beforeValue();
-    out_ += value ? "true" : "false";
+    literal(value ? "true" : "false");
 }
 
 void JsonWriter::null() {
-    beforeValue();
-    out_ += "null";
+    literal("null");
 }
 
 } // namespace fernmoor

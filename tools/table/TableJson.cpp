@@ -2,9 +2,11 @@
 #include "tools/table/TableOutputs.h"
 
 #include "money/Rounding.h"
+
 #include "present/BalanceChart.h"
 #include "present/CalculationMessages.h"
 #include "present/ListEntries.h"
+#include <charconv>
 
 namespace fernmoor {
 
@@ -22,17 +24,6 @@ void textOrNull(JsonWriter& json, const std::string& text) {
         json.null();
     else
         json.string(trimmed(text));
-}
-
-void yearAmounts(JsonWriter& json, const std::vector<YearAmount>& list) {
-    json.beginArray();
-    for (const YearAmount& item : list) {
-        json.beginObject();
-        json.key("year").number(item.year);
-        json.key("amount").number(item.amount);
-        json.endObject();
-    }
-    json.endArray();
 }
 
 void writeInputs(JsonWriter& json, const TableRequest& request) {
@@ -57,7 +48,7 @@ void writeInputs(JsonWriter& json, const TableRequest& request) {
             extras.push_back({y, in.extraPayments.amount(y)});
     }
     json.key("extras");
-    yearAmounts(json, extras);
+    WriteYearAmounts(json, extras);
     json.endObject();
 }
 
@@ -102,33 +93,57 @@ void writeSummary(JsonWriter& json, const TableRequest& request, const ScheduleR
         std::vector<YearAmount> applied;
         for (const AppliedExtra& extra : result.appliedExtras)
             applied.push_back({extra.year, extra.amount});
-        yearAmounts(json, applied);
+        WriteYearAmounts(json, applied);
     } else {
         json.null();
     }
     json.endObject();
 }
 
-void writeRows(JsonWriter& json, const TableRequest& request, const ScheduleResult& result) {
+// Appends `fragment` at `at`.
+char* put(char* at, std::string_view fragment) {
+    return std::copy(fragment.begin(), fragment.end(), at);
+}
+
+// The rows are most of the output: each is written whole, its member names
+// as fixed fragments between the values.
+void writeRows(JsonWriter& json, const TableRequest& request, const ScheduleResult& result,
+               const TablePresentation& shown) {
     const ScheduleInput& in = request.input;
     const bool perPayment = in.tableKind == TableKind::PerPayment;
+    // The grid's first column already holds the ISO dates unless the window's are asked for.
+    const bool shownDates = !request.presentation.dateText &&
+                            shown.rows.size() >= static_cast<std::size_t>(result.gridRows);
     json.key("rows").beginArray();
     IsoDateWriter dates;
     const int rows = result.reached(CalculationStage::TableReady) ? result.gridRows : 0;
     for (int k = 1; k <= rows; ++k) {
         const ScheduleRow& row = result.schedule[static_cast<std::size_t>(k)];
-        json.beginObject();
-        json.key("number").number(row.number);
-        json.key("year").number(perPayment ? (row.number - 1) / result.periodsPerYear + 1
-                                           : row.number);
-        json.key("date");
-        in.showDates ? json.string(dates.text(row.day)) : json.null();
-        json.key("interest").number(row.interest);
-        json.key("principal").number(row.principal);
-        json.key("balance").number(row.balance);
-        json.key("cumulative_interest").number(row.cumulativeInterest);
-        json.key("cumulative_principal").number(row.cumulativePrincipal);
-        json.endObject();
+        char* at = json.rawObject(400);
+        at = put(at, "{\"number\": ");
+        at = std::to_chars(at, at + 11, row.number).ptr;
+        at = put(at, ", \"year\": ");
+        const int year = perPayment ? (row.number - 1) / result.periodsPerYear + 1 : row.number;
+        at = std::to_chars(at, at + 11, year).ptr;
+        at = put(at, ", \"date\": ");
+        if (in.showDates) {
+            *at++ = '"';
+            at = put(at, shownDates
+                             ? std::string_view(shown.rows[static_cast<std::size_t>(k - 1)][0])
+                             : std::string_view(dates.text(row.day)));
+            *at++ = '"';
+        } else {
+            at = put(at, "null");
+        }
+        at = JsonWriter::writeAmount(put(at, ", \"interest\": "), row.interest);
+        at = JsonWriter::writeAmount(put(at, ", \"principal\": "), row.principal);
+        at = JsonWriter::writeAmount(put(at, ", \"balance\": "), row.balance);
+        at =
+            JsonWriter::writeAmount(put(at, ", \"cumulative_interest\": "), row.cumulativeInterest);
+        at = JsonWriter::writeAmount(put(at, ", \"cumulative_principal\": "),
+                                     row.cumulativePrincipal);
+        *at++ = '}';
+        json.commit(at);
     }
     json.endArray();
 }
@@ -150,14 +165,22 @@ void writeChart(JsonWriter& json, const TableRequest& request, const ScheduleRes
     json.endArray();
 }
 
-constexpr std::array<const char*, 6> GridNames{
-    "label", "interest", "principal", "balance", "cumulative_interest", "cumulative_principal"};
+constexpr std::array<std::string_view, 6> GridMembers{"{\"label\": ",
+                                                      ", \"interest\": ",
+                                                      ", \"principal\": ",
+                                                      ", \"balance\": ",
+                                                      ", \"cumulative_interest\": ",
+                                                      ", \"cumulative_principal\": "};
 
 void gridLine(JsonWriter& json, const GridLine& line) {
-    json.beginObject();
+    std::size_t bytes = 128;
+    for (const std::string& cell : line)
+        bytes += JsonWriter::escapedRoom(cell);
+    char* at = json.rawObject(bytes);
     for (std::size_t c = 0; c < line.size(); ++c)
-        json.key(GridNames[c]).string(trimmed(line[c]));
-    json.endObject();
+        at = JsonWriter::writeText(put(at, GridMembers[c]), trimmed(line[c]));
+    *at++ = '}';
+    json.commit(at);
 }
 
 void writeDisplay(JsonWriter& json, const TableRequest& request, const TablePresentation& shown) {
@@ -165,14 +188,14 @@ void writeDisplay(JsonWriter& json, const TableRequest& request, const TablePres
     const bool months = request.presentation.termUnit == TermUnit::Months;
     json.key("display").beginObject();
     json.key("result_cells").beginObject();
-    textOrNull(json.key("days_in_year"), cells.InDays);
-    textOrNull(json.key("interest_rate_factor"), cells.PeriodicR);
-    textOrNull(json.key("payments_each_year"), cells.NumPmtsYear);
-    textOrNull(json.key("payment"), cells.InMonthPI);
+    textOrNull(json.key("days_in_year"), cells.daysInYear);
+    textOrNull(json.key("interest_rate_factor"), cells.rateFactor);
+    textOrNull(json.key("payments_each_year"), cells.paymentsPerYear);
+    textOrNull(json.key("payment"), cells.payment);
     textOrNull(json.key(months ? "months_to_final_payment" : "years_to_final_payment"),
-               cells.EndMortYear);
-    textOrNull(json.key("total_paid"), cells.AllPayments);
-    textOrNull(json.key("interest_saved"), cells.TotSavd);
+               cells.toFinalPayment);
+    textOrNull(json.key("total_paid"), cells.totalPaid);
+    textOrNull(json.key("interest_saved"), cells.interestSavings);
     json.endObject();
     json.key("first_column_header");
     textOrNull(json, shown.firstColumnHeader);
@@ -203,6 +226,17 @@ void writeDisplay(JsonWriter& json, const TableRequest& request, const TablePres
 
 } // namespace
 
+void WriteYearAmounts(JsonWriter& json, const std::vector<YearAmount>& list) {
+    json.beginArray();
+    for (const YearAmount& item : list) {
+        json.beginObject();
+        json.key("year").number(item.year);
+        json.key("amount").number(item.amount);
+        json.endObject();
+    }
+    json.endArray();
+}
+
 void AppendTableJson(std::string& out, const TableRequest& request, const ScheduleResult& result,
                      const TablePresentation& shown, const JsonContext& context) {
     out.reserve(out.size() + 2048 + static_cast<std::size_t>(std::max(result.gridRows, 0)) * 420);
@@ -225,7 +259,7 @@ void AppendTableJson(std::string& out, const TableRequest& request, const Schedu
     }
     writeInputs(json, request);
     writeSummary(json, request, result);
-    writeRows(json, request, result);
+    writeRows(json, request, result, shown);
     writeChart(json, request, result);
     writeDisplay(json, request, shown);
     json.endObject();

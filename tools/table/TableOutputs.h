@@ -26,6 +26,10 @@ struct JsonContext {
 /// payments listed.
 ScheduleResult CalculateTable(const ScheduleInput& input);
 
+class JsonWriter;
+/// `list` as [{"year", "amount"}].
+void WriteYearAmounts(JsonWriter& json, const std::vector<YearAmount>& list);
+
 /// The version 2 JSON of a calculation, as far as it got.
 void AppendTableJson(std::string& out, const TableRequest& request, const ScheduleResult& result,
                      const TablePresentation& shown, const JsonContext& context);

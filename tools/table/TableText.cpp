@@ -24,13 +24,13 @@ void AppendTableText(std::string& out, const TableRequest& request, const Schedu
     const ResultCells& c = shown.cells;
     const bool months = options.termUnit == TermUnit::Months;
     const std::array<std::pair<const std::string*, const char*>, 7> labelled{{
-        {&c.InDays, "Days in year"},
-        {&c.PeriodicR, "Interest rate factor"},
-        {&c.NumPmtsYear, "Payments each year"},
-        {&c.InMonthPI, "Principal + interest payment"},
-        {&c.EndMortYear, months ? "Months to final payment" : "Years to final payment"},
-        {&c.AllPayments, "Total paid"},
-        {&c.TotSavd, "Total interest savings"},
+        {&c.daysInYear, "Days in year"},
+        {&c.rateFactor, "Interest rate factor"},
+        {&c.paymentsPerYear, "Payments each year"},
+        {&c.payment, "Principal + interest payment"},
+        {&c.toFinalPayment, months ? "Months to final payment" : "Years to final payment"},
+        {&c.totalPaid, "Total paid"},
+        {&c.interestSavings, "Total interest savings"},
     }};
     out.reserve(out.size() + 1024 + shown.rows.size() * 100);
     out += "Principal ";

@@ -15,11 +15,15 @@ TEST(DatePatternWriter, WritesTheLocalesShortDateForEveryDayOfFortyYears) {
     for (const char* name :
          {"C", "en_US", "en_CA", "de_DE", "fr_CA", "ja_JP", "ko_KR", "bg_BG", "ar_EG"}) {
         const QLocale locale(QString::fromLatin1(name));
-        DatePatternWriter writer(locale, locale.dateFormat(QLocale::ShortFormat));
-        for (DayNumber day = first; day <= last; ++day)
-            ASSERT_EQ(writer.text(day),
-                      locale.toString(DateOfDayNumber(day), QLocale::ShortFormat).toStdString())
-                << name << " " << day;
+        // Day by day, and in the steps of weekly, two-weekly and
+        // month-skipping runs: the writer keeps the month of the last date.
+        for (int step : {1, 7, 14, 45}) {
+            DatePatternWriter writer(locale, locale.dateFormat(QLocale::ShortFormat));
+            for (DayNumber day = first; day <= last; day += step)
+                ASSERT_EQ(writer.text(day),
+                          locale.toString(DateOfDayNumber(day), QLocale::ShortFormat).toStdString())
+                    << name << " " << day << " step " << step;
+        }
     }
 }
 

@@ -1,15 +1,18 @@
 // What the tables windows and the comparisons window share through their
-// frame, checked in all three: a shown value edited in place.
+// frame: a shown value edited in place, in all three, and the one graph
+// window handed from one of them to another.
 #include "WindowTestSupport.h"
 #include "app/windows/ComparisonWindow.h"
 #include "app/windows/TableWindow.h"
 
+#include "ui/BarChartWidget.h"
 #include "ui/Form.h"
 #include "ui/MessageBox.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -116,6 +119,80 @@ private slots:
         QCOMPARE(w->boxes().value(entryBoxNamed(box)).units(), storedUnits);
         QCOMPARE(edit->text(), shows);
         QVERIFY(ui::MessageBox::shown().empty());
+    }
+
+    // The one graph window, opened from the mortgage tables and then from
+    // the comparisons window, which brings it to the front: 3D and 2D then
+    // draw the comparisons' chart, and its exit shows the comparisons.
+    void theGraphFollowsTheWindowThatOpenedItLast() {
+        TestState fixture;
+        fixture.state.settings.currencySymbol = "$";
+        TableWindow tables(fixture.state, MortgageTablesProfile);
+        ComparisonWindow comparisons(fixture.state);
+        const auto click = [](WorkWindow& w, const char* name) {
+            QTest::mouseClick(w.form().get<QPushButton>(name), Qt::LeftButton);
+        };
+        tables.show();
+        click(tables, "Calc4");
+        click(tables, "Graphs");
+        QPointer<GraphWindow> graph = tables.graphWindow();
+        QVERIFY(graph);
+        QCOMPARE(graph->caller(), ChartCaller::MortgageTables);
+
+        comparisons.show();
+        click(comparisons, "Calc1");
+        click(comparisons, "Calc1");
+        click(comparisons, "Graphs1");
+        QCOMPARE(comparisons.graphWindow(), graph.data());
+        QCOMPARE(graph->caller(), ChartCaller::Comparisons);
+        for (const char* button : {"ThreeDee", "Sav2D"}) {
+            QTest::mouseClick(graph->form().get<QPushButton>(button), Qt::LeftButton);
+            const ui::ChartContent& drawn = graph->chart().settings().drawn();
+            QCOMPARE(drawn.title, std::string(" Total mortgage interest paid"));
+            QCOMPARE(drawn.points.size(), std::size_t(2));
+            QCOMPARE(drawn.points[0].legend, std::string("Row  1"));
+        }
+        QCOMPARE(graph->shownChart(), ShownChart::ComparisonFlat);
+
+        comparisons.hide();
+        tables.hide();
+        QTest::mouseClick(graph->form().get<QPushButton>("ExitBut"), Qt::LeftButton);
+        QVERIFY(comparisons.isVisible());
+        QVERIFY(!tables.isVisible());
+        QTRY_VERIFY(graph.isNull());
+    }
+
+    // Closing a window that opened the graph before another did leaves the
+    // other as its caller; closing that one leaves the graph without one.
+    void onlyTheLatestOpenerClosingLeavesTheGraphWithoutCaller() {
+        TestState fixture;
+        fixture.state.settings.currencySymbol = "$";
+        auto* tables = new TableWindow(fixture.state, MortgageTablesProfile);
+        auto* comparisons = new ComparisonWindow(fixture.state);
+        for (WorkWindow* w :
+             {static_cast<WorkWindow*>(tables), static_cast<WorkWindow*>(comparisons)})
+            w->setAttribute(Qt::WA_DeleteOnClose);
+        const auto click = [](WorkWindow& w, const char* name) {
+            QTest::mouseClick(w.form().get<QPushButton>(name), Qt::LeftButton);
+        };
+        tables->show();
+        click(*tables, "Calc4");
+        click(*tables, "Graphs");
+        comparisons->show();
+        click(*comparisons, "Calc1");
+        click(*comparisons, "Graphs1");
+        QPointer<GraphWindow> graph = comparisons->graphWindow();
+        QVERIFY(graph);
+
+        tables->close();
+        QCOMPARE(graph->caller(), ChartCaller::Comparisons);
+        comparisons->hide();
+        QTest::mouseClick(graph->form().get<QPushButton>("ThreeDee"), Qt::LeftButton);
+        QCOMPARE(graph->shownChart(), ShownChart::Comparison3D);
+        comparisons->close();
+        QCOMPARE(graph->caller(), ChartCaller::None);
+        graph->close();
+        QTRY_VERIFY(graph.isNull());
     }
 };
 

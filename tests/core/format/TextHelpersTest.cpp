@@ -153,4 +153,25 @@ TEST(Dates, DateWriterAgreesWithIsoTextInAnyOrder) {
         EXPECT_EQ(jumps.text(day), IsoDateText(day)) << day;
 }
 
+// Counted eight bytes at a time: every length and position of the
+// multi-byte characters, against counting the lead bytes one by one.
+TEST(TextHelpers, CharacterCountOfMixedTexts) {
+    const std::vector<std::string> pieces{"a", "\xc2\xa3", "\xe2\x82\xac", "\xf0\x9f\x92\xb6",
+                                          " ", "\x7f",     "\xff"};
+    std::string text;
+    for (int i = 0; i < 200; ++i) {
+        text += pieces[static_cast<std::size_t>(i * 7 % 11) % pieces.size()];
+        int lead = 0;
+        for (unsigned char c : text)
+            lead += (c & 0xC0) != 0x80 ? 1 : 0;
+        for (std::size_t start = 0; start < 9 && start < text.size(); ++start) {
+            int expected = 0;
+            for (std::size_t k = start; k < text.size(); ++k)
+                expected += (static_cast<unsigned char>(text[k]) & 0xC0) != 0x80 ? 1 : 0;
+            ASSERT_EQ(CharacterCount(std::string_view(text).substr(start)), expected) << i;
+        }
+        ASSERT_EQ(CharacterCount(text), lead);
+    }
+}
+
 } // namespace

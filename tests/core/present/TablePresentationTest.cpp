@@ -20,13 +20,13 @@ TablePresentation present(const ScheduleInput& in, PresentationOptions options =
 
 TEST(TablePresentation, ResultCellsOfTheDefaultMortgage) {
     TablePresentation p = present(mortgage());
-    EXPECT_EQ(p.cells.InDays, "Normal");
-    EXPECT_EQ(p.cells.PeriodicR, "0.0084375");
-    EXPECT_EQ(p.cells.NumPmtsYear, "          12");
-    EXPECT_EQ(p.cells.InMonthPI, "     $917.53");
-    EXPECT_EQ(p.cells.EndMortYear, "       25.00");
-    EXPECT_EQ(p.cells.AllPayments, " $275,258.56");
-    EXPECT_EQ(p.cells.TotSavd, "        $.00");
+    EXPECT_EQ(p.cells.daysInYear, "Normal");
+    EXPECT_EQ(p.cells.rateFactor, "0.0084375");
+    EXPECT_EQ(p.cells.paymentsPerYear, "          12");
+    EXPECT_EQ(p.cells.payment, "     $917.53");
+    EXPECT_EQ(p.cells.toFinalPayment, "       25.00");
+    EXPECT_EQ(p.cells.totalPaid, " $275,258.56");
+    EXPECT_EQ(p.cells.interestSavings, "        $.00");
     ASSERT_EQ(p.rows.size(), 300u);
     EXPECT_EQ(p.rows[0],
               (GridLine{"   1       1", "843.75", "73.78", "99,926.22", "843.75", "73.78"}));
@@ -48,15 +48,15 @@ TEST(TablePresentation, LargeFiguresAreShownWhole) {
     in.ratePercent = Money::fromInteger(6);
     in.termYears = Money::fromInteger(40);
     TablePresentation p = present(in);
-    EXPECT_EQ(p.cells.InMonthPI, "   $2,751.07");
-    EXPECT_EQ(p.cells.AllPayments, "$1,320,511.86");
+    EXPECT_EQ(p.cells.payment, "   $2,751.07");
+    EXPECT_EQ(p.cells.totalPaid, "$1,320,511.86");
 
     in.principal = Money::fromInteger(5000000);
     in.ratePercent = Money::fromInteger(12);
     in.frequency = PaymentFrequency::WeeklyAccelerated;
     p = present(in);
-    EXPECT_EQ(p.cells.AllPayments, "$13,212,947.67");
-    EXPECT_EQ(p.cells.TotSavd, "$10,991,051.57");
+    EXPECT_EQ(p.cells.totalPaid, "$13,212,947.67");
+    EXPECT_EQ(p.cells.interestSavings, "$10,991,051.57");
 }
 
 TEST(TablePresentation, CurrencySymbolUnitsAndHeaders) {
@@ -67,8 +67,8 @@ TEST(TablePresentation, CurrencySymbolUnitsAndHeaders) {
     loan.principal = Money::fromInteger(20000);
     loan.termYears = Money::fromInteger(4);
     TablePresentation p = present(loan, options);
-    EXPECT_EQ(p.cells.InMonthPI, "     \u20ac508.45");
-    EXPECT_EQ(p.cells.EndMortYear, "       48.00");
+    EXPECT_EQ(p.cells.payment, "     \u20ac508.45");
+    EXPECT_EQ(p.cells.toFinalPayment, "       48.00");
     EXPECT_EQ(p.rows[0][0], "   1");
     EXPECT_EQ(p.firstColumnHeader, " Payment  Year");
     EXPECT_EQ(p.gridRowCount, 23); // at least 23 rows
@@ -170,7 +170,7 @@ TEST(TablePresentation, DaysInYearCell) {
         ScheduleInput in = mortgage();
         in.frequency = c.frequency;
         in.dayCount = DayCountRow(c.dayCountRow);
-        EXPECT_EQ(present(in).cells.InDays, c.expected) << c.dayCountRow;
+        EXPECT_EQ(present(in).cells.daysInYear, c.expected) << c.dayCountRow;
     }
 }
 
@@ -178,10 +178,10 @@ TEST(TablePresentation, FailureShowsOnlyWhatWasReached) {
     ScheduleInput in = mortgage();
     in.principal = Money{};
     TablePresentation p = present(in);
-    EXPECT_EQ(p.cells.InDays, "Normal");
-    EXPECT_EQ(p.cells.InMonthPI, "        $.00");
-    EXPECT_TRUE(p.cells.EndMortYear.empty());
-    EXPECT_TRUE(p.cells.AllPayments.empty());
+    EXPECT_EQ(p.cells.daysInYear, "Normal");
+    EXPECT_EQ(p.cells.payment, "        $.00");
+    EXPECT_TRUE(p.cells.toFinalPayment.empty());
+    EXPECT_TRUE(p.cells.totalPaid.empty());
     EXPECT_FALSE(p.hasTable);
     EXPECT_TRUE(p.rows.empty());
 
@@ -191,17 +191,17 @@ TEST(TablePresentation, FailureShowsOnlyWhatWasReached) {
     in.termYears = Money::fromInteger(40);
     in.compounding = Compounding::Annual;
     p = present(in);
-    EXPECT_EQ(p.cells.InMonthPI, "   $5,902.06");
-    EXPECT_TRUE(p.cells.EndMortYear.empty());
+    EXPECT_EQ(p.cells.payment, "   $5,902.06");
+    EXPECT_TRUE(p.cells.toFinalPayment.empty());
     EXPECT_FALSE(p.hasTable);
 
     // A zero rate stops before the payment: the rate texts still show.
     in = mortgage();
     in.ratePercent = Money{};
     p = present(in);
-    EXPECT_EQ(p.cells.InDays, "Normal");
-    EXPECT_EQ(p.cells.PeriodicR, "0");
-    EXPECT_TRUE(p.cells.NumPmtsYear.empty());
+    EXPECT_EQ(p.cells.daysInYear, "Normal");
+    EXPECT_EQ(p.cells.rateFactor, "0");
+    EXPECT_TRUE(p.cells.paymentsPerYear.empty());
 }
 
 } // namespace
