@@ -10,7 +10,6 @@
 #include <cmath>
 #include <sstream>
 #include <variant>
-#include <vector>
 
 using namespace fernmoor;
 
@@ -158,9 +157,12 @@ struct JsonReader {
                 if (i >= s.size() || s[i] != ':')
                     return ok = false, std::nullopt;
                 ++i;
+                // An object in an array is a row of its members' figures.
+                blanks();
+                const bool nested = i < s.size() && (s[i] == '{' || s[i] == '[');
                 const std::optional<long long> member = value(nullptr);
-                if (row && member)
-                    row->push_back(*member);
+                if (row && !nested)
+                    row->push_back(member.value_or(-1));
                 blanks();
                 if (i < s.size() && s[i] == ',') {
                     ++i;
@@ -182,7 +184,6 @@ struct JsonReader {
             while (ok) {
                 Row element;
                 blanks();
-                // An object in an array is a row of its figures, as an array is.
                 const bool isArray = i < s.size() && (s[i] == '[' || s[i] == '{');
                 const std::optional<long long> v = value(isArray ? &element : nullptr);
                 if (isArray)
@@ -259,8 +260,8 @@ struct Run {
 // The format comes first, so no option left without its value takes it.
 Run run(bool compare, std::vector<std::string> arguments, const char* format) {
     arguments.insert(arguments.begin(), {"--format", format});
-    const ToolResult r = compare ? RunCompareTool(arguments) : RunTableTool(arguments);
-    return {r.code, r.out, r.err};
+    const ToolResult result = compare ? RunCompareTool(arguments) : RunTableTool(arguments);
+    return {result.code, result.out, result.err};
 }
 
 // The five last figures of a row in any table of the JSON.

@@ -18,31 +18,6 @@ constexpr bool needsEscape(unsigned char c) {
 
 // Writes `text` quoted and escaped at `at`, which has room for 6 bytes per
 // byte of text and the quotes; returns the end.
-// Writes `text` quoted and escaped at `at`, which has room for 6 bytes per
-// byte of text and the quotes; returns the end.
-// True when no byte of `text` needs an escape; eight bytes at a time.
-bool plainText(std::string_view text) {
-    constexpr std::uint64_t Ones = 0x0101010101010101;
-    constexpr std::uint64_t Tops = 0x8080808080808080;
-    auto hasZeroByte = [](std::uint64_t x) { return ((x - Ones) & ~x & Tops) != 0; };
-    std::size_t i = 0;
-    for (; i + 8 <= text.size(); i += 8) {
-        std::uint64_t x;
-        std::memcpy(&x, text.data() + i, sizeof x);
-        // A byte below 0x20 borrows into its top bit; bytes from 0x80 keep theirs set.
-        const bool control = ((x - 0x20 * Ones) & ~x & Tops) != 0;
-        if (control || hasZeroByte(x ^ ('"' * Ones)) || hasZeroByte(x ^ ('\\' * Ones)))
-            return false;
-    }
-    for (; i < text.size(); ++i) {
-        if (needsEscape(static_cast<unsigned char>(text[i])))
-            return false;
-    }
-    return true;
-}
-
-// Writes `text` quoted and escaped at `at`, which has room for 6 bytes per
-// byte of text and the quotes; returns the end.
 char* writeString(char* at, std::string_view text) {
     *at++ = '"';
     for (char c : text) {
