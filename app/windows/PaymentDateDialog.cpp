@@ -92,7 +92,8 @@ bool PaymentDateDialog::eventFilter(QObject* watched, QEvent* event) {
     if (watched == date_) {
         if (event->type() == QEvent::KeyPress)
             return dateKey(static_cast<QKeyEvent&>(*event));
-        if (event->type() == QEvent::FocusOut && leavesTheBox(static_cast<QFocusEvent&>(*event)))
+        if (event->type() == QEvent::FocusOut && !closing_ &&
+            leavesTheBox(static_cast<QFocusEvent&>(*event)))
             leaveDate();
     }
     return QDialog::eventFilter(watched, event);
@@ -126,6 +127,15 @@ void PaymentDateDialog::leaveDate() {
     }
     firstPayDate_ = FirstPayDateText(*date, today);
     date_->setText(firstPayDate_);
+}
+
+// Without this, closing the dialog with a date that does not read would
+// check it as the box loses the focus, refuse it and keep the dialog open:
+// a dialog that could not be left.
+void PaymentDateDialog::reject() {
+    closing_ = true;
+    QDialog::reject();
+    closing_ = false;
 }
 
 QString AskFirstPaymentDate(const QString& firstPayDate, const Clock& clock, QWidget* parent) {

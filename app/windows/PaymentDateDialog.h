@@ -32,6 +32,10 @@ public:
 
     ui::Form& form() const { return *form_; }
 
+    /// The frame's close: the typed text is dropped, unchecked, and the
+    /// date shown before stays.
+    void reject() override;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -43,6 +47,7 @@ private:
     QString firstPayDate_;
     const Clock& clock_;
     bool editStarted_ = false;
+    bool closing_ = false; ///< the box loses the focus because the dialog closes
     std::unique_ptr<ui::Form> form_;
     QLineEdit* date_ = nullptr;
 };
