@@ -5,11 +5,13 @@
 BUILD      ?= build/release
 ASAN_BUILD ?= build/asan
 PKG_BUILD  ?= build/package
+FUZZ_BUILD ?= build/fuzz
+MONKEY_BUILD ?= build/asan-windows
 JOBS       ?= $(shell nproc)
 CMAKE_GEN  := -G Ninja
 
 .PHONY: all deps deps-run build build-run run test test-release test-sanitize bench screenshots \
-	table package clean
+	table package fuzz clean
 
 all: build
 
@@ -78,3 +80,16 @@ package:
 
 clean:
 	rm -rf build
+
+# Not part of `make test`: every libFuzzer target (clang, AddressSanitizer and
+# UndefinedBehaviorSanitizer) for FUZZ_SECONDS seconds each (default 60), then
+# the random-input run of the windows under AddressSanitizer, MONKEY_EVENTS
+# events (default 20000) for each of MONKEY_SEEDS (default "1 2 3").
+fuzz:
+	./scripts/install-deps.sh fuzz
+	cmake -S . -B $(FUZZ_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	    -DCMAKE_CXX_COMPILER=clang++ -DFERNMOOR_FUZZ=ON
+	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	cmake -S . -B $(MONKEY_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFERNMOOR_SANITIZE=ON
+	cmake --build $(MONKEY_BUILD) -j $(JOBS) --target fernmoor-monkey
+	FUZZ_BUILD=$(FUZZ_BUILD) MONKEY_BUILD=$(MONKEY_BUILD) ./scripts/fuzz.sh

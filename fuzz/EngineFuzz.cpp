@@ -83,8 +83,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     options.extraPaymentCount = in.ConsumeIntegralInRange(0, 45);
     const TablePresentation shown = PresentSchedule(result, input, options);
     const ResultCells& c = shown.cells;
-    for (const std::string* cell : {&c.InDays, &c.PeriodicR, &c.NumPmtsYear, &c.InMonthPI,
-                                    &c.EndMortYear, &c.AllPayments, &c.TotSavd})
+    for (const std::string* cell : {&c.daysInYear, &c.rateFactor, &c.paymentsPerYear, &c.payment,
+                                    &c.toFinalPayment, &c.totalPaid, &c.interestSavings})
         fuzz::check(fuzz::showsNoNonNumber(*cell), "result cell shows a non-number", *cell);
     for (const GridLine& row : shown.rows)
         for (const std::string& cell : row)

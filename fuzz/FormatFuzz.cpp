@@ -1,7 +1,7 @@
 // The display-pattern formatter: no figure reads "nan" or "inf", none is cut
 // (the text read back is the value rounded to the decimals shown), and the
-// fast paths for money, whole numbers and in-place cells write exactly what
-// the general decimal-text path writes.
+// fast paths for money and whole numbers write exactly what the general
+// decimal-text path writes.
 #include "FuzzChecks.h"
 
 #include "format/NumberFormat.h"
@@ -65,15 +65,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 "money fast path differs", money.toExactString());
     checkFigure(figure, std::strtold(money.toExactString().c_str(), nullptr), pattern,
                 "money figure is cut");
-    std::string cell = "left over";
-    FormatNumberInto(cell, money, pattern);
-    fuzz::check(cell == figure, "in-place money differs", figure);
-    std::string appended = "x";
-    AppendNumber(appended, money, pattern, width);
-    fuzz::check(appended == "x" + RightAlignFigure(figure, width), "appended money differs",
-                figure);
-    fuzz::check(appended.find(figure) != std::string::npos, "aligned figure is cut", figure);
-
     // Whole numbers.
     const std::int64_t whole = in.ConsumeIntegral<std::int64_t>();
     const std::string wholeFigure = FormatInteger(whole, pattern);

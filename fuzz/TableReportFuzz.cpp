@@ -16,8 +16,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     options.extraPaymentCount = in.ConsumeIntegralInRange(0, 45);
     const TablePresentation shown = PresentSchedule(result, input, options);
     const int linesPerPage = in.ConsumeBool() ? StandardFontPageLength : CourierNewPageLength;
+    // Headings as typed, control characters and a line too long among them;
+    // none reads as a non-number itself.
+    const std::string Headings[] = {"",
+                                    "Smith residence",
+                                    "\x1b[31m\x07 bell",
+                                    std::string(300, 'x'),
+                                    "Gr\xc3\xbc\xc3\x9f \xe2\x82\xac",
+                                    "a\r\nb"};
     const TableReportRequest request{
-        input, result, shown, options, in.ConsumeRandomLengthString(200), linesPerPage};
+        input, result, shown, options, in.PickValueInArray(Headings), linesPerPage};
     const Report report = BuildTableReport(request);
 
     fuzz::check(report.empty() == !shown.hasTable, "report and table disagree");

@@ -17,13 +17,16 @@ test_packages="libgtest-dev libgmock-dev
 poppler-utils desktop-file-utils appstream
 xvfb xauth dbus at-spi2-core python3 python3-pyatspi"
 package_packages="dpkg-dev file"
+# make fuzz: clang with libFuzzer and the sanitizer runtimes.
+fuzz_packages="clang libclang-rt-14-dev"
 
 case "${1:-test}" in
 run) packages="$run_packages" ;;
 test) packages="$run_packages $test_packages" ;;
 package) packages="$run_packages $package_packages" ;;
+fuzz) packages="$run_packages $test_packages $fuzz_packages" ;;
 *)
-    echo "usage: $0 [run|test|package]" >&2
+    echo "usage: $0 [run|test|package|fuzz]" >&2
     exit 2
     ;;
 esac

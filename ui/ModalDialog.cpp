@@ -159,6 +159,10 @@ void driveFromTheLoop(QDialog& dialog, DialogDriver driver) {
 
 } // namespace
 
+bool anyDialogRunning() {
+    return !running().empty();
+}
+
 bool hasRunningModal(const QWidget* window) {
     return owns(window);
 }

@@ -34,6 +34,9 @@ int runModal(QDialog& dialog);
 /// then see no more focus changes.
 int execAndReturnActivation(QDialog& dialog);
 
+/// True while any modal dialog runs its loop.
+bool anyDialogRunning();
+
 /// True while a modal dialog opened over `window` runs its loop.
 bool hasRunningModal(const QWidget* window);
 

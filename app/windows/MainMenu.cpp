@@ -117,10 +117,21 @@ void MainMenu::openTables(QPointer<TableWindow>& window, const TableWindowProfil
     bringUp(*window);
 }
 
-// A work window goes when it is left, and the menu comes back.
+// A work window goes when it is left, and the menu comes back. The window
+// is forgotten at once: it is deleted only once the events in hand are
+// done, and a menu press among them must open a new window, not show the
+// one on its way out.
 void MainMenu::watch(WorkWindow& window) {
     window.setAttribute(Qt::WA_DeleteOnClose);
-    connect(&window, &WorkWindow::exited, this, [this] { bringUp(*this); });
+    connect(&window, &WorkWindow::exited, this, [this, left = &window] {
+        if (comparisons_ == left)
+            comparisons_ = nullptr;
+        if (mortgageTables_ == left)
+            mortgageTables_ = nullptr;
+        if (loanTables_ == left)
+            loanTables_ = nullptr;
+        bringUp(*this);
+    });
 }
 
 void MainMenu::bringUp(QWidget& window) {

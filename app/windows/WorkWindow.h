@@ -78,6 +78,8 @@ public:
     const ExtraPayments& extraPayments() const { return extraPayments_; }
     /// Years with an amount, as the additional payments dialog last counted.
     int extraPaymentCount() const { return extraPaymentCount_; }
+    /// True while there are results to print and chart (RowCount is not 0).
+    bool hasResults() const { return hasReport(); }
 
 signals:
     /// The window has been left through its exit (or its frame).

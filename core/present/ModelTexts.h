@@ -12,7 +12,8 @@ namespace fernmoor {
 /// count ("365", or "365.25").
 std::string DaysInYearText(bool normalInterestYear, float daysInYear);
 
-/// The interest rate factor: the unrounded periodic rate, "0.########".
+/// The interest rate factor: the unrounded periodic rate, "0.########"; a
+/// factor of 10 or more with as many decimals as fit in ten characters.
 std::string RateFactorText(double periodicRate);
 
 /// Payments per year, "###" right-aligned in 12 characters.

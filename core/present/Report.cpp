@@ -1,7 +1,5 @@
 #include "present/Report.h"
 
-#include "format/TextAlign.h"
-
 #include <algorithm>
 
 namespace fernmoor {
@@ -23,33 +21,34 @@ public:
     }
 
     void endLine() {
-        out_ += line_;
         out_ += '\n';
-        line_.clear();
         lineCharacters_ = 0;
         position_ = 1;
     }
 
 private:
+    // The text goes straight onto the output: the line being laid out is the
+    // output's end.
     void place(const std::string& text) {
         std::size_t start = 0;
-        for (std::size_t i = 0; i <= text.size(); ++i) {
-            const bool end = i == text.size();
-            if (!end && text[i] != '\r' && text[i] != '\n')
-                continue;
-            const std::string_view run(text.data() + start, i - start);
-            if (!run.empty()) {
+        for (;;) {
+            // The run up to a line break, its characters (UTF-8 lead bytes)
+            // counted on the way.
+            std::size_t i = start;
+            int characters = 0;
+            for (; i < text.size() && text[i] != '\r' && text[i] != '\n'; ++i)
+                characters += (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 ? 1 : 0;
+            if (i > start) {
                 if (lineCharacters_ < position_ - 1) {
-                    line_.append(static_cast<std::size_t>(position_ - 1 - lineCharacters_), ' ');
+                    out_.append(static_cast<std::size_t>(position_ - 1 - lineCharacters_), ' ');
                     lineCharacters_ = position_ - 1;
                 }
-                line_ += run;
-                const int characters = CharacterCount(run);
+                out_.append(text, start, i - start);
                 lineCharacters_ += characters;
                 position_ += characters;
             }
-            if (end)
-                break;
+            if (i == text.size())
+                return;
             endLine();
             if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
                 ++i;
@@ -58,8 +57,7 @@ private:
     }
 
     std::string& out_;
-    std::string line_;
-    int lineCharacters_ = 0; // characters in line_, kept rather than counted again
+    int lineCharacters_ = 0; // characters on the line so far, kept rather than counted again
     int position_ = 1;       // column of the next character
 };
 
@@ -71,7 +69,11 @@ int PrintedLineCount(const std::vector<ReportLine>& lines) {
 }
 
 std::string ReportText(const Report& report) {
+    std::size_t lines = 0;
+    for (const ReportPage& page : report)
+        lines += page.lines.size() + 1;
     std::string out;
+    out.reserve(lines * 80); // about a printed line's width each
     for (std::size_t p = 0; p < report.size(); ++p) {
         if (p > 0)
             out += "\f\n";

@@ -23,6 +23,18 @@ using K = ControlKind;
 
 namespace {
 
+// An option group in a frame between two boxes, and two options alone.
+constexpr ControlRow kOptionGroupControls[] = {
+    {0, "Before", K::TextBox, "", 0, 0, 900, 300, {}},
+    {1, "Frame1", K::Frame, "Days", 0, 400, 2000, 1200, {}},
+    {2, "G(0)", K::Option, "One", 100, 250, 900, 285, {.in = "Frame1"}},
+    {3, "G(1)", K::Option, "Two", 100, 550, 900, 285, {.in = "Frame1"}},
+    {4, "G(2)", K::Option, "Three", 100, 850, 900, 285, {.in = "Frame1"}},
+    {5, "After", K::TextBox, "", 0, 1700, 900, 300, {}},
+    {6, "Alone1", K::Option, "Left", 1000, 0, 900, 285, {}},
+    {7, "Alone2", K::Option, "Right", 1000, 300, 900, 285, {}},
+};
+
 constexpr WindowLayout kWindow{
     "Form under test", {60, 345, 4500, 3000}, Colour::Cyan, FontChoice::SansBold};
 
@@ -183,21 +195,30 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(std::logic_error, form.option("CPeriod", 2));
     }
 
+    // A group whose buttons go one by one (as a closing dialog deletes its
+    // children) keeps working with the ones left, and a button losing the
+    // focus as it is destroyed is left alone (AddressSanitizer and
+    // UndefinedBehaviorSanitizer saw both go wrong).
+    void optionGroupOutlivesItsButtons() {
+        auto window = std::make_unique<QWidget>();
+        Form form(*window, kWindow, kOptionGroupControls, {.scale = TwipsScale(96)});
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        form.option("G", 1)->click();
+        delete form.get("G(1)");
+        form.get("G(2)")->setFocus();
+        form.get("Before")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString("G(0)"));
+        form.get("G(2)")->setFocus();
+        window.reset(); // G(2) loses the focus while it is destroyed
+    }
+
     // Tab into an option group lands on its checked button, whichever it is
     // and however it became checked; the group is one stop.
     void tabIntoAnOptionGroupFocusesItsCheckedButton() {
-        constexpr ControlRow controls[] = {
-            {0, "Before", K::TextBox, "", 0, 0, 900, 300, {}},
-            {1, "Frame1", K::Frame, "Days", 0, 400, 2000, 1200, {}},
-            {2, "G(0)", K::Option, "One", 100, 250, 900, 285, {.in = "Frame1"}},
-            {3, "G(1)", K::Option, "Two", 100, 550, 900, 285, {.in = "Frame1"}},
-            {4, "G(2)", K::Option, "Three", 100, 850, 900, 285, {.in = "Frame1"}},
-            {5, "After", K::TextBox, "", 0, 1700, 900, 300, {}},
-            {6, "Alone1", K::Option, "Left", 1000, 0, 900, 285, {}},
-            {7, "Alone2", K::Option, "Right", 1000, 300, 900, 285, {}},
-        };
         QWidget window;
-        Form form(window, kWindow, controls, {.scale = TwipsScale(96)});
+        Form form(window, kWindow, kOptionGroupControls, {.scale = TwipsScale(96)});
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         auto focused = [] {

@@ -114,9 +114,16 @@ QStringList reportFilesInTemp() {
 
 class PdfPrinterTest : public QObject {
     Q_OBJECT
+    QTemporaryDir privateTemp_;
+
 private slots:
     void initTestCase() {
         ui::setTestMode(true);
+        // Other suites print at the same time; a temporary folder of our own
+        // keeps their report files out of the before/after listings below.
+        QVERIFY(privateTemp_.isValid());
+        qputenv("TMPDIR", QFile::encodeName(privateTemp_.path()));
+        QCOMPARE(QDir::tempPath(), privateTemp_.path());
         QVERIFY2(QFile::exists(QStringLiteral(FERNMOOR_PDFTOTEXT)) &&
                      QFile::exists(QStringLiteral(FERNMOOR_PDFTOPPM)),
                  "pdftotext and pdftoppm (poppler-utils) are needed to read the PDF back");

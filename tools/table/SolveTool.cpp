@@ -5,7 +5,6 @@
 #include "tools/table/TableTool.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace fernmoor {
 
@@ -27,29 +26,22 @@ public:
     explicit Search(const TableRequest& request) : request_(request) {}
 
     bool meets(Money value) {
-        TableRequest candidate = WithSolvedValue(request_, value);
-        candidate.input.tableKind = TableKind::PerPayment;
-        candidate.input.showDates = false;
-        candidate.input.withMonthlyBaseline = false;
         ++calculations;
-        return MeetsTarget(*request_.solve, CalculateSchedule(candidate.input));
+        return MeetsTarget(*request_.solve, CalculateSchedule(searchInput(value)));
     }
 
     /// What is left to pay at the first payment of `year` with no additional
     /// payment from then on (an amount is applied only while it is less);
     /// nothing when the loan ends before, or 0 when the calculation fails.
     std::optional<Money> leftAtYear(int year) {
-        TableRequest candidate = WithSolvedValue(request_, Money{});
-        candidate.input.tableKind = TableKind::PerPayment;
-        candidate.input.showDates = false;
-        candidate.input.withMonthlyBaseline = false;
+        const ScheduleInput input = searchInput(Money{});
         ++calculations;
-        const ScheduleResult result = CalculateSchedule(candidate.input);
+        const ScheduleResult result = CalculateSchedule(input);
         if (!result.succeeded())
             return Money{};
         const int before = (year - 1) * result.periodsPerYear;
         if (before == 0)
-            return candidate.input.principal;
+            return input.principal;
         if (before >= result.gridRows)
             return std::nullopt;
         const ScheduleRow& row = result.schedule[static_cast<std::size_t>(before)];
@@ -59,6 +51,14 @@ public:
     int calculations = 0;
 
 private:
+    ScheduleInput searchInput(Money value) const {
+        ScheduleInput input = WithSolvedValue(request_, value).input;
+        input.tableKind = TableKind::PerPayment;
+        input.showDates = false;
+        input.withMonthlyBaseline = false;
+        return input;
+    }
+
     const TableRequest& request_;
 };
 

@@ -179,6 +179,71 @@ private slots:
         program.reset();
         QTest::qWait(0);
     }
+
+    // The first payment date dialog, holding a text that is no date, is
+    // closed by its frame: it closes, with no complaint about the text, and
+    // the date shown before stays.
+    void dateDialogWithNoDateClosesByItsFrame() {
+        TestState fixture;
+        std::unique_ptr<ProgramWindows> program = StartProgram(fixture.state);
+        press(&program->menu, "MortCalc");
+        QPointer<QWidget> tables = topLevel("CdnMort");
+        QVERIFY(tables);
+        const QString before = fixture.state.firstPayDate;
+        bool closed = false;
+        ui::ModalDialogs::queueDriver([&](QDialog& dialog) {
+            auto* date = dialog.findChild<QLineEdit*>("InDate");
+            date->setFocus(Qt::MouseFocusReason);
+            QTest::keyClicks(date, "1-");
+            dialog.close();
+            closed = !dialog.isVisible();
+        });
+        press(tables, "DateNumber");
+        QVERIFY(closed);
+        QCOMPARE(fixture.state.firstPayDate, before);
+        QCOMPARE(int(ui::MessageBox::shown().size()), 0);
+    }
+
+    // A window left and opened again before its deletion came round (a
+    // second menu press among the events in hand) is a new window, and
+    // leaving that one brings the menu back too.
+    void windowLeftAndReopenedAtOnce_data() {
+        QTest::addColumn<QString>("menuButton");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("exitButton");
+        QTest::newRow("mortgage tables") << "MortCalc"
+                                         << "CdnMort"
+                                         << "ExitButt";
+        QTest::newRow("loan tables") << "PersonalLoans"
+                                     << "Loans"
+                                     << "ExitButt";
+        QTest::newRow("comparisons") << "CompMort"
+                                     << "MortComp"
+                                     << "Exitbut1";
+    }
+
+    void windowLeftAndReopenedAtOnce() {
+        QFETCH(QString, menuButton);
+        QFETCH(QString, window);
+        QFETCH(QString, exitButton);
+        TestState fixture;
+        std::unique_ptr<ProgramWindows> program = StartProgram(fixture.state);
+        MainMenu& menu = program->menu;
+        press(&menu, menuButton.toLatin1());
+        QPointer<QWidget> first = topLevel(window);
+        QVERIFY(first);
+        press(first, exitButton.toLatin1());
+        QVERIFY(menu.isVisible());
+        press(&menu, menuButton.toLatin1()); // before the first window is deleted
+        QPointer<QWidget> second = topLevel(window);
+        QVERIFY(second);
+        QVERIFY(second != first);
+        QTest::qWait(0);
+        QVERIFY(!first);
+        QVERIFY(second && second->isVisible());
+        press(second, exitButton.toLatin1());
+        QVERIFY(menu.isVisible());
+    }
 };
 
 static Register<ModalOwnerTest> registerModalOwnerTest;

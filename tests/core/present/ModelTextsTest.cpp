@@ -24,6 +24,11 @@ TEST(ModelTexts, RateFactorAndPaymentsPerYear) {
     EXPECT_EQ(RateFactorText(0.0084375000254), "0.0084375");
     EXPECT_EQ(RateFactorText(0.00420988963), "0.00420989");
     EXPECT_EQ(RateFactorText(0), "0");
+    // A mistyped rate's factor keeps to the cell's ten characters.
+    EXPECT_EQ(RateFactorText(9.87654321), "9.87654321");
+    EXPECT_EQ(RateFactorText(407.24951521), "407.249515");
+    EXPECT_EQ(RateFactorText(16634.35026042), "16634.3503");
+    EXPECT_EQ(RateFactorText(123456789.5), "123456790");
     EXPECT_EQ(PaymentsPerYearText(12), "          12");
     EXPECT_EQ(PaymentsPerYearText(52), "          52");
 }
