@@ -15,7 +15,7 @@ qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libxkbcommon-dev libxc
 fonts-liberation2 fonts-dejavu-core fontconfig xdg-utils"
 test_packages="libgtest-dev libgmock-dev
 poppler-utils desktop-file-utils appstream
-xvfb xauth dbus at-spi2-core python3 python3-pyatspi"
+xvfb xauth dbus at-spi2-core python3 python3-pyatspi qt6-gtk-platformtheme"
 package_packages="dpkg-dev file"
 # make fuzz: clang with libFuzzer and the sanitizer runtimes.
 fuzz_packages="clang libclang-rt-14-dev"

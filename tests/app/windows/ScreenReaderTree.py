@@ -7,8 +7,9 @@ program as a screen reader user would, pressing its buttons through AT-SPI
 actions: the main menu, the mortgage tables window after Calculate, the
 additional payments dialog and the comparisons window with a row. In each it
 checks what the reader gets: window roles, the names of every box, list and
-option, result cells with caption and value, captions without padding, and
-grids that are named tables with column headers.
+option, result cells with caption and value, the quick help as descriptions,
+captions without padding, and grids that are named tables with column
+headers and cells.
 
     ScreenReaderTree.py PROGRAM          check
     ScreenReaderTree.py PROGRAM --dump   also print each window's tree
@@ -27,7 +28,6 @@ from gi.repository import GLib
 
 WAIT_SECONDS = 30  # for the program to register and for each window to show
 DUMP = "--dump" in sys.argv[2:]
-FAILED = 3  # exit status when a check fails, told apart from a server that did not start
 
 INPUT_ROLES = {"text", "combo box", "radio button"}
 
@@ -170,12 +170,17 @@ def tables(w):
     return [acc for acc in descendants(w) if acc.getRoleName() == "table"]
 
 
-def check_table(table, name, headers):
+def check_table(table, name, headers, first_row=()):
+    """A named table whose column headers and first row read as given,
+    without the blanks that align them."""
     check(table.name == name, "table named %r, not %r" % (table.name, name))
     cells = table.queryTable()
-    got = [cells.getColumnHeader(c).name.strip() for c in range(cells.nColumns)]
+    got = [cells.getColumnHeader(c).name for c in range(cells.nColumns)]
     check(got[:len(headers)] == headers,
           "table %r has column headers %r, not %r" % (table.name, got, headers))
+    row = [cells.getAccessibleAt(0, c).name for c in range(len(first_row))]
+    check(row == list(first_row),
+          "table %r starts with the row %r, not %r" % (table.name, row, list(first_row)))
 
 
 def check_menu(app):
@@ -207,10 +212,15 @@ def check_tables_window(app, menu):
                              "Days in year, Normal",
                              "Annual interest rate (%)", "Show Payments"])
     check_every_input_named(w)
+    principal = named(w, "text", "Principal amount of mortgage")
+    check(principal is not None and
+          principal.description.startswith("To change any pre-programmed number"),
+          "the principal box is not described by the quick help")
     grids = tables(w)
     if check(len(grids) == 1, "%d tables in the tables window" % len(grids)):
         check_table(grids[0], "Payment schedule",
-                    ["Payment Year", "Interest Payment", "Principal Payment"])
+                    ["Payment Year", "Interest Payment", "Principal Payment"],
+                    ["1", "10,082.74", "927.59"])
         check(grids[0].queryTable().nRows >= 25, "the schedule has no rows")
     return w
 
@@ -244,6 +254,7 @@ def check_comparisons_window(app, tables_window):
     check_names(w, "text", ["Principal amount of mortgage"])
     check_names(w, "combo box", ["Annual interest rate (%)",
                                  "Interest compounding periods per year"])
+    check_names(w, "label", ["Days in year, Normal", "* Additional Payments Applied"])
     check_every_input_named(w)
     grids = tables(w)
     if check(len(grids) == 2, "%d tables in the comparisons window" % len(grids)):
@@ -253,7 +264,8 @@ def check_comparisons_window(app, tables_window):
               "no table 'Additional Payments Applied'")
         if "Compared mortgages" in by_name:
             check_table(by_name["Compared mortgages"], "Compared mortgages",
-                        ["Row Compound Frequency", "Amorti- zation Period"])
+                        ["Row Compound Frequency", "Amorti- zation Period"],
+                        ["01 M 1m", "25", "25.00", "12", "$100,000.00"])
 
 
 def main():
@@ -301,7 +313,7 @@ def main():
         shutil.rmtree(home, ignore_errors=True)
     if failures:
         print("%d failed checks" % len(failures), file=sys.stderr)
-        return FAILED
+        return 1
     print("The accessibility tree reads as expected.")
     return 0
 

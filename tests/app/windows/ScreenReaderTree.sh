@@ -8,9 +8,6 @@ set -u
 here=$(dirname "$0")
 
 missing=""
-for tool in xvfb-run Xvfb xauth dbus-run-session; do
-    command -v "$tool" >/dev/null 2>&1 || missing="$missing $tool"
-done
 [ -x /usr/libexec/at-spi-bus-launcher ] || missing="$missing /usr/libexec/at-spi-bus-launcher"
 if [ ! -x /usr/bin/python3 ]; then
     missing="$missing /usr/bin/python3"
@@ -22,18 +19,4 @@ if [ -n "$missing" ]; then
     exit 77
 fi
 
-# The reader's checks end with 0 (all read as expected) or 3 (some did not).
-# Anything else is xvfb-run's failure to start a server, as when another
-# job takes the same free display at the same moment: tried again.
-attempt=1
-while :; do
-    xvfb-run -a -s "-screen 0 1280x800x24" \
-        dbus-run-session -- /usr/bin/python3 "$here/ScreenReaderTree.py" "$@"
-    status=$?
-    if [ "$status" -eq 0 ] || [ "$status" -eq 3 ] || [ "$attempt" -ge 3 ]; then
-        exit "$status"
-    fi
-    echo "The X server or the session did not start (exit $status); trying again."
-    attempt=$((attempt + 1))
-    sleep 1
-done
+exec sh "$here/VirtualScreen.sh" --dbus /usr/bin/python3 "$here/ScreenReaderTree.py" "$@"
