@@ -9,6 +9,7 @@
 #include <QAccessibleWidget>
 #include <QComboBox>
 #include <QDialog>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -128,6 +129,11 @@ void followOwnText(Label& label, bool isCaption) {
     QObject::connect(&label, &Label::captionChanged, &label, update);
 }
 
+// "Alt+H" for "Quick &Help".
+QString accessKey(const QPushButton& button) {
+    return QKeySequence::mnemonic(button.text()).toString(QKeySequence::NativeText);
+}
+
 // A push button read by its caption without the blanks that place it
 // (" To Printer"), also after the program changes the caption.
 class NamedButton : public QAccessibleWidget {
@@ -140,6 +146,8 @@ public:
         auto* button = static_cast<QPushButton*>(widget());
         if (t == QAccessible::Name && button->accessibleName().isEmpty())
             return button->text().remove(u'&').simplified();
+        if (t == QAccessible::Accelerator)
+            return accessKey(*button);
         return QAccessibleWidget::text(t);
     }
 
@@ -155,6 +163,13 @@ public:
 
     QStringList actionNames() const override {
         return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+
+    QStringList keyBindingsForAction(const QString& action) const override {
+        const QString key = accessKey(*static_cast<QPushButton*>(widget()));
+        if (action == pressAction() && !key.isEmpty())
+            return {key};
+        return QAccessibleWidget::keyBindingsForAction(action);
     }
 
     void doAction(const QString& action) override {

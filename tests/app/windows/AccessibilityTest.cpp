@@ -161,8 +161,8 @@ private slots:
         QVERIFY2(padded.isEmpty(), qPrintable(padded.join(", ")));
     }
 
-    // A button reads its caption as the program changes it, and pressing it
-    // through its action clicks it.
+    // A button reads its caption as the program changes it, offers its
+    // access key, and pressing it through its action clicks it.
     void buttonsFollowTheirCaptionAndPress() {
         TestState fixture;
         TableWindow window(fixture.state, MortgageTablesProfile);
@@ -172,6 +172,9 @@ private slots:
         QAccessibleActionInterface* actions = accessible(help)->actionInterface();
         QVERIFY(actions);
         QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        QCOMPARE(actions->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+                 QStringList{"Alt+H"});
+        QCOMPARE(accessible(help)->text(QAccessible::Accelerator), QString("Alt+H"));
         actions->doAction(QAccessibleActionInterface::pressAction());
         QTRY_COMPARE(nameOf(help), QString("Close Help"));
         QVERIFY(window.form().get("TxtBox")->isVisible());

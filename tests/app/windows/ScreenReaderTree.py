@@ -216,6 +216,9 @@ def check_tables_window(app, menu):
     check(principal is not None and
           principal.description.startswith("To change any pre-programmed number"),
           "the principal box is not described by the quick help")
+    calculate = named(w, "push button", "Calculate").queryAction()
+    keys = {calculate.getName(i): calculate.getKeyBinding(i) for i in range(calculate.nActions)}
+    check(keys.get("Press") == "Alt+C", "Calculate is pressed with %r, not Alt+C" % keys)
     grids = tables(w)
     if check(len(grids) == 1, "%d tables in the tables window" % len(grids)):
         check_table(grids[0], "Payment schedule",
