@@ -14,7 +14,8 @@ run_packages="g++ make cmake ninja-build pkg-config
 qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libxkbcommon-dev libxcb1-dev
 fonts-liberation2 fonts-dejavu-core fontconfig xdg-utils"
 test_packages="libgtest-dev libgmock-dev
-poppler-utils desktop-file-utils appstream"
+poppler-utils desktop-file-utils appstream
+xvfb xauth dbus at-spi2-core python3 python3-pyatspi qt6-gtk-platformtheme"
 package_packages="dpkg-dev file"
 # make fuzz: clang with libFuzzer and the sanitizer runtimes.
 fuzz_packages="clang libclang-rt-14-dev"

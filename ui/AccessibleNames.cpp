@@ -1,6 +1,7 @@
 #include "ui/AccessibleNames.h"
 
 #include "ui/Form.h"
+#include "ui/Grid.h"
 #include "ui/Label.h"
 
 #include <QAbstractButton>
@@ -8,11 +9,15 @@
 #include <QAccessibleWidget>
 #include <QComboBox>
 #include <QDialog>
+#include <QKeySequence>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QTableView>
 
 #include <cstring>
 #include <optional>
+#include <set>
 
 namespace ui {
 
@@ -112,6 +117,71 @@ void follow(QWidget& target, const Label& caption, bool withValue, bool withOwnC
         QObject::connect(label, &Label::captionChanged, &target, update);
 }
 
+// Keeps a label that is not a result cell named after its own text, without
+// the blanks that place it on the panel; a caption panel reads like the
+// names it gives ("Annual interest rate (%)").
+void followOwnText(Label& label, bool isCaption) {
+    auto update = [&label, isCaption] {
+        label.setAccessibleName(isCaption ? accessibleCaption(label.text())
+                                          : label.text().simplified());
+    };
+    update();
+    QObject::connect(&label, &Label::captionChanged, &label, update);
+}
+
+// "Alt+H" for "Quick &Help".
+QString accessKey(const QPushButton& button) {
+    return QKeySequence::mnemonic(button.text()).toString(QKeySequence::NativeText);
+}
+
+// A push button read by its caption without the blanks that place it
+// (" To Printer"), also after the program changes the caption.
+class NamedButton : public QAccessibleWidget {
+public:
+    explicit NamedButton(QPushButton* button) : QAccessibleWidget(button, QAccessible::Button) {
+        addControllingSignal(QStringLiteral("clicked(bool)"));
+    }
+
+    QString text(QAccessible::Text t) const override {
+        auto* button = static_cast<QPushButton*>(widget());
+        if (t == QAccessible::Name && button->accessibleName().isEmpty())
+            return button->text().remove(u'&').simplified();
+        if (t == QAccessible::Accelerator)
+            return accessKey(*button);
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        auto* button = static_cast<QPushButton*>(widget());
+        s.pressed = button->isDown();
+        s.checkable = button->isCheckable();
+        s.checked = button->isChecked();
+        s.defaultButton = button->isDefault();
+        return s;
+    }
+
+    QStringList actionNames() const override {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+
+    QStringList keyBindingsForAction(const QString& action) const override {
+        const QString key = accessKey(*static_cast<QPushButton*>(widget()));
+        if (action == pressAction() && !key.isEmpty())
+            return {key};
+        return QAccessibleWidget::keyBindingsForAction(action);
+    }
+
+    void doAction(const QString& action) override {
+        // Clicked later, as a key press would, so that a modal dialog the
+        // button opens does not hold up the reader's call.
+        if (action == pressAction())
+            static_cast<QPushButton*>(widget())->animateClick();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+};
+
 // A combo box whose name is its own, not the entry it shows (Qt names a
 // list by its text on Linux); everything else is the plain widget's.
 class NamedList : public QAccessibleWidget {
@@ -156,6 +226,8 @@ QAccessibleInterface* formAccessible(const QString& className, QObject* object) 
         return nullptr;
     if (auto* box = qobject_cast<QComboBox*>(w))
         return new NamedList(box);
+    if (auto* button = qobject_cast<QPushButton*>(w))
+        return new NamedButton(button);
     if (w->isWindow() && !qobject_cast<QDialog*>(w))
         return new QAccessibleWidget(w, QAccessible::Window);
     return nullptr;
@@ -175,6 +247,8 @@ QString accessibleCaption(const QString& caption) {
 }
 
 void nameFromCaptions(std::span<const BuiltControl> controls) {
+    std::set<const QWidget*> captions;
+    std::set<const QWidget*> resultCells;
     for (const BuiltControl& c : controls) {
         const ControlKind kind = c.row->kind;
         const bool option = kind == ControlKind::Option;
@@ -187,7 +261,18 @@ void nameFromCaptions(std::span<const BuiltControl> controls) {
         if (!caption)
             continue;
         follow(*c.widget, *static_cast<Label*>(caption->widget), resultCell, option);
+        captions.insert(caption->widget);
+        if (resultCell)
+            resultCells.insert(c.widget);
     }
+    for (const BuiltControl& c : controls)
+        if (c.row->kind == ControlKind::Label && !resultCells.contains(c.widget))
+            followOwnText(*static_cast<Label*>(c.widget), captions.contains(c.widget));
+}
+
+void nameGrid(Grid& grid, const QString& name) {
+    grid.setAccessibleName(name);
+    grid.view()->setAccessibleName(name);
 }
 
 void describe(const Form& form, const QString& name, const QString& description) {

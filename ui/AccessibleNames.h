@@ -20,6 +20,7 @@ class QWidget;
 namespace ui {
 
 class Form;
+class Grid;
 
 /// A caption as a name: the access key's "&" gone, runs of blanks as one,
 /// no blanks at the ends, no closing full stop, a blank before "(":
@@ -37,6 +38,9 @@ void nameFromCaptions(std::span<const BuiltControl> controls);
 /// Gives the control `name` of `form` its description (what it is for),
 /// blanks run together.
 void describe(const Form& form, const QString& name, const QString& description);
+
+/// Gives a grid the name a reader announces for its table: what it shows.
+void nameGrid(Grid& grid, const QString& name);
 
 /// Makes the top-level windows built by a form read as windows, and the
 /// lists answer with their names. Installed once; later calls do nothing.

@@ -122,7 +122,9 @@ private:
         const Qt::Alignment align = toQt(c.look.align);
         switch (c.kind) {
         case ControlKind::Button: {
-            auto* b = new QPushButton(caption, parent);
+            auto* b = new QPushButton(parent);
+            b->setProperty("builtForm", true); // before setText makes its accessible interface
+            b->setText(caption);
             // Enter on a focused button presses it, in dialogs and windows alike.
             b->setAutoDefault(true);
             focusOnAccessKey(*b);

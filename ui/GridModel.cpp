@@ -103,6 +103,8 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
     switch (role) {
     case Qt::DisplayRole:
         return data_.cell(row, col);
+    case Qt::AccessibleTextRole: // read without the blanks that align it
+        return data_.cell(row, col).simplified();
     case Qt::TextAlignmentRole:
         return static_cast<int>(toQt(data_.columnAlignment(col)) | Qt::AlignVCenter);
     default:
@@ -116,6 +118,8 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
     switch (role) {
     case Qt::DisplayRole:
         return data_.cell(0, section);
+    case Qt::AccessibleTextRole:
+        return data_.cell(0, section).simplified();
     case Qt::TextAlignmentRole:
         return static_cast<int>(toQt(data_.headerAlignment(section)) | Qt::AlignVCenter);
     default:

@@ -4,7 +4,9 @@
 #include "format/KeyFilters.h"
 #include "format/NumberFormat.h"
 #include "present/CalculationMessages.h"
+#include "present/GridNames.h"
 
+#include "ui/AccessibleNames.h"
 #include "ui/Beep.h"
 #include "ui/Form.h"
 #include "ui/Grid.h"
@@ -97,6 +99,7 @@ AdditionalPaymentsDialog::AdditionalPaymentsDialog(ExtraPayments& payments, doub
     year_ = form_->get<QLineEdit>("InYear");
     payment_ = form_->get<QLineEdit>("InPayment");
     grid_ = form_->get<ui::Grid>("Grid2");
+    ui::nameGrid(*grid_, AdditionalPaymentsGridName);
     for (QLineEdit* box : {year_, payment_}) {
         ui::acceptTypedKeysOnly(*box);
         box->installEventFilter(this);

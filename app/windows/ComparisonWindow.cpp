@@ -3,6 +3,7 @@
 #include "app/windows/QuickHelpBox.h"
 #include "present/ComparisonReport.h"
 #include "present/CsvTexts.h"
+#include "present/GridNames.h"
 #include "present/ModelTexts.h"
 #include "present/MortgageDefaults.h"
 
@@ -98,6 +99,8 @@ ComparisonWindow::ComparisonWindow(AppState& state, QWidget* parent)
       model_(state.settings.currencySymbol.toStdString()) {
     upper_ = form().get<ui::Grid>("Grid1");
     lower_ = form().get<ui::Grid>("Grid2");
+    ui::nameGrid(*upper_, ComparedMortgagesGridName);
+    ui::nameGrid(*lower_, AppliedPaymentsGridName);
     for (const auto& [name, description] : ComparisonHelpDescriptions())
         ui::describe(form(), ui::toQString(name), ui::toQString(description));
     // An enlarged window shares its room between the two grids (the help

@@ -5,6 +5,7 @@
 #include "app/windows/QuickHelpBox.h"
 #include "present/CalculationMessages.h"
 #include "present/CsvTexts.h"
+#include "present/GridNames.h"
 #include "present/ListEntries.h"
 #include "present/TableReport.h"
 
@@ -58,6 +59,7 @@ TableWindow::TableWindow(AppState& state, const TableWindowProfile& profile, QWi
                  TableWindowControls(profile), frameControls(profile), profile.termUnit, parent),
       profile_(profile), helpText_(HelpText(profile)) {
     grid_ = form().get<ui::Grid>(profile.gridName);
+    ui::nameGrid(*grid_, ScheduleGridName);
     for (const char* name : ResultCellNames)
         form().get<ui::Label>(name)->setWordWrap(false);
     for (const auto& [name, description] : HelpDescriptions(profile))

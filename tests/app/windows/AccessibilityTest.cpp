@@ -53,6 +53,21 @@ QList<QWidget*> inputControls(const QWidget& window) {
     return found;
 }
 
+// Every name below `iface` that carries blanks a reader would speak as
+// pauses: at either end or two in a row. Table cells are read apart.
+void collectPaddedNames(QAccessibleInterface* iface, QStringList& padded) {
+    for (int i = 0; i < iface->childCount(); ++i) {
+        QAccessibleInterface* child = iface->child(i);
+        if (!child)
+            continue;
+        const QString name = child->text(QAccessible::Name);
+        if (name != name.simplified())
+            padded << QString("%1 '%2'").arg(child->object()->objectName(), name);
+        if (child->role() != QAccessible::Table)
+            collectPaddedNames(child, padded);
+    }
+}
+
 } // namespace
 
 class AccessibilityTest : public QObject {
@@ -101,6 +116,104 @@ private slots:
         QCOMPARE(nameOf(c), name);
         if (auto* list = qobject_cast<QComboBox*>(c); list && list->isEditable())
             QCOMPARE(nameOf(list->lineEdit()), name);
+    }
+
+    // Caption panels and other labels read their text without the blanks
+    // that place it; a panel reads like the names it gives.
+    void captionsReadWithoutTheirPadding_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        const std::tuple<const char*, const char*, const char*> cases[] = {
+            {"CdnMort", "Label1", "Principal amount of mortgage"}, // set after the build
+            {"CdnMort", "Label2", "Annual interest rate (%)"},
+            {"CdnMort", "Label9", "No. of payments each year"},
+            {"CdnMort", "Label12", "Show Payments"},
+            {"CdnMort", "Ptr3", "To Printer"},
+            {"Loans", "Label3", "Payback period of the loan in months"},
+            {"MortComp", "Label8", "* Additional Payments Applied"},
+            {"MortComp", "Label10", "Days in year"},
+        };
+        for (const auto& [window, control, name] : cases)
+            QTest::addRow("%s %s", window, control) << window << control << name;
+    }
+
+    void captionsReadWithoutTheirPadding() {
+        QFETCH(QString, window);
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        TestState fixture;
+        std::unique_ptr<QWidget> w = makeWindow(window, fixture);
+        QWidget* c = w->findChild<QWidget*>(control);
+        QVERIFY(c);
+        QCOMPARE(nameOf(c), name);
+    }
+
+    // Nothing a reader hears in any window starts, ends or pauses with blanks.
+    void noNameInAnyWindowIsPadded_data() { everyInputControlHasAName_data(); }
+
+    void noNameInAnyWindowIsPadded() {
+        QFETCH(int, window);
+        TestState fixture;
+        std::unique_ptr<QWidget> w = AllWindows()[window].second(fixture.state);
+        QStringList padded;
+        collectPaddedNames(accessible(w.get()), padded);
+        QVERIFY2(padded.isEmpty(), qPrintable(padded.join(", ")));
+    }
+
+    // A button reads its caption as the program changes it, offers its
+    // access key, and pressing it through its action clicks it.
+    void buttonsFollowTheirCaptionAndPress() {
+        TestState fixture;
+        TableWindow window(fixture.state, MortgageTablesProfile);
+        window.show();
+        QWidget* help = window.form().get("Help4");
+        QCOMPARE(nameOf(help), QString("Quick Help"));
+        QAccessibleActionInterface* actions = accessible(help)->actionInterface();
+        QVERIFY(actions);
+        QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        QCOMPARE(actions->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+                 QStringList{"Alt+H"});
+        QCOMPARE(accessible(help)->text(QAccessible::Accelerator), QString("Alt+H"));
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_COMPARE(nameOf(help), QString("Close Help"));
+        QVERIFY(window.form().get("TxtBox")->isVisible());
+    }
+
+    // Each grid is named after what it shows.
+    void gridsAreNamedAfterWhatTheyShow_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("mortgage schedule") << "CdnMort"
+                                           << "Grid4"
+                                           << "Payment schedule";
+        QTest::newRow("loan schedule") << "Loans"
+                                       << "Grid2"
+                                       << "Payment schedule";
+        QTest::newRow("compared") << "MortComp"
+                                  << "Grid1"
+                                  << "Compared mortgages";
+        QTest::newRow("applied") << "MortComp"
+                                 << "Grid2"
+                                 << "Additional Payments Applied";
+        QTest::newRow("additional payments") << "PrePay"
+                                             << "Grid2"
+                                             << "Additional payments";
+    }
+
+    void gridsAreNamedAfterWhatTheyShow() {
+        QFETCH(QString, window);
+        QFETCH(QString, grid);
+        QFETCH(QString, name);
+        TestState fixture;
+        std::unique_ptr<QWidget> w = makeWindow(window, fixture);
+        auto* g = w->findChild<ui::Grid*>(grid);
+        QVERIFY(g);
+        QAccessibleInterface* table = accessible(g->view());
+        QCOMPARE(table->role(), QAccessible::Table);
+        QCOMPARE(table->text(QAccessible::Name), name);
+        QCOMPARE(nameOf(g), name);
     }
 
     // No box, list or option of any window is left unnamed, and no list is
@@ -190,11 +303,17 @@ private slots:
         QCOMPARE(cells->columnCount(), 6);
         QCOMPARE(cells->rowCount(), grid->rows() - 1);
         QAccessibleInterface* cell = cells->cellAt(0, 2);
-        QCOMPARE(cell->text(QAccessible::Name).trimmed(), grid->cell(1, 2).trimmed());
+        QCOMPARE(cell->text(QAccessible::Name), grid->cell(1, 2).trimmed());
         const QList<QAccessibleInterface*> headers =
             cell->tableCellInterface()->columnHeaderCells();
         QCOMPARE(headers.size(), 1);
         QCOMPARE(headers.front()->text(QAccessible::Name), QString("Principal Payment"));
+        // Cells and headers read without the blanks that align them.
+        QVERIFY(grid->cell(0, 0).contains("  "));
+        QAccessibleInterface* first = cells->cellAt(0, 0);
+        QCOMPARE(first->text(QAccessible::Name), grid->cell(1, 0).simplified());
+        QCOMPARE(first->tableCellInterface()->columnHeaderCells().front()->text(QAccessible::Name),
+                 grid->cell(0, 0).simplified());
     }
 };
 
