@@ -18,6 +18,8 @@
 #include "ui/BarChartWidget.h"
 #include "ui/Form.h"
 #include "ui/ModalDialog.h"
+#include "ui/PreviewPrinter.h"
+#include "ui/PrintPreview.h"
 #include "ui/RecordingPrinter.h"
 #include "ui/TestMode.h"
 
@@ -34,6 +36,7 @@
 #include <QTimer>
 
 #include <cmath>
+#include <functional>
 #include <string>
 
 namespace {
@@ -148,6 +151,35 @@ bool saveGraphs(fernmoor::GraphWindow& graph, const QDir& dir, const QString& na
     return ok;
 }
 
+// The print preview of the table report, reached as a user reaches it: "To
+// Printer", a typed heading, then the preview, pictured and closed without
+// printing. The two modal dialogs are answered once each is up.
+bool savePreview(fernmoor::AppState& state, fernmoor::TableWindow& window,
+                 const fernmoor::TableWindowProfile& profile, const QDir& dir) {
+    state.printerFactory = ui::PreviewPrinter::factory();
+    bool ok = false;
+    int tries = 0;
+    std::function<void()> answer = [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* header = dynamic_cast<fernmoor::PrintHeadingDialog*>(modal)) {
+            header->form().get<QLineEdit>("InFName")->setText("Smith residence");
+            header->form().get<QPushButton>("Acept")->click();
+        } else if (auto* preview = dynamic_cast<ui::PrintPreview*>(modal)) {
+            ok = save(*preview, dir, "PrintPreview");
+            preview->reject();
+            return;
+        }
+        if (++tries < 50)
+            QTimer::singleShot(100, answer);
+    };
+    QTimer::singleShot(100, answer);
+    window.form().get<QPushButton>(profile.printName)->click();
+    state.printerFactory = {};
+    if (!ok)
+        QTextStream(stdout) << "no print preview from " << profile.objectName << "\n";
+    return ok;
+}
+
 // A tables window with the results of its opening values, its balance chart
 // (from "Show Graph", flat and 3D), then the window with its quick help in the
 // grid's place.
@@ -158,6 +190,8 @@ bool saveTables(fernmoor::AppState& state, const fernmoor::TableWindowProfile& p
     QApplication::processEvents();
     window.form().get<QPushButton>(profile.calcName)->click();
     bool ok = save(window, dir, QString(profile.objectName) + "-results");
+    if (&profile == &fernmoor::MortgageTablesProfile)
+        ok &= savePreview(state, window, profile, dir);
     window.form().get<QPushButton>("Graphs")->click();
     if (fernmoor::GraphWindow* graph = window.graphWindow()) {
         ok &= saveGraphs(*graph, dir, chartName);

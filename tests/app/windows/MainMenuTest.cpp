@@ -1,6 +1,7 @@
 // The main menu as the user meets it: start-up with and without a settings
 // file, the about box, the guide, the Personalize round trip and the exits.
 #include "app/windows/MainMenu.h"
+#include "FernmoorVersion.h"
 #include "WindowTestSupport.h"
 #include "app/windows/AboutBox.h"
 #include "app/windows/BackgroundWindow.h"
@@ -94,7 +95,8 @@ private slots:
         QCOMPARE(int(ui::MessageBox::shown().size()), 1);
         const ui::ShownMessage& box = ui::MessageBox::shown().back();
         QCOMPARE(box.title, QString(" Fernmoor"));
-        QCOMPARE(box.text, QString("       Fernmoor v2.16\r\n       ") + QString(35, '_') + "\r\n");
+        QCOMPARE(box.text, QString("       Fernmoor v") + FernmoorVersion + "\r\n       " +
+                               QString(35, '_') + "\r\n");
         QCOMPARE(box.icon, ui::Icon::Information);
         QCOMPARE(box.buttons, ui::Buttons::Ok);
     }

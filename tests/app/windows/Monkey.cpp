@@ -129,20 +129,21 @@ public:
     void setTrace(bool on) { trace_ = on; }
     int done() const { return done_; }
 
-    /// Runs the program until the events are spent; the program's own exit
-    /// starts it again.
+    /// Runs the program until the events are spent.
     void run() {
-        while (done_ < events_ && findings_ < 20) {
-            program_ = StartProgram(state_);
-            settingsHash_ = fileHash(SettingsFilePath(state_));
-            QTimer::singleShot(0, this, [this] { step(); });
-            QApplication::exec();
-            program_.reset();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
+        program_ = StartProgram(state_);
+        settingsHash_ = fileHash(SettingsFilePath(state_));
+        schedule(0);
+        QApplication::exec();
+        program_.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
 private:
+    void schedule(int ms) {
+        QTimer::singleShot(ms, this, [this] { step(); });
+    }
+
     int pick_(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
 
     void finding(const QString& what) {
@@ -191,16 +192,25 @@ private:
             finish();
             return;
         }
-        ++done_;
-        // The next step is due at once: it runs inside any dialog this one opens.
-        QTimer::singleShot(0, this, [this] { step(); });
-
         QWidget* window = target();
         if (trace_)
-            std::fprintf(stderr, "%d\t%s\n", done_,
+            std::fprintf(stderr, "%d\t%s\n", done_ + 1,
                          window ? qPrintable(window->objectName()) : "(none)");
-        if (!window)
+        if (!window) {
+            // A dialog returning from its loop: wait on a timer, so that the
+            // loop can return, and count no event.
+            if (++idle_ > 5000) {
+                finding(QStringLiteral("no window left to work in"));
+                done_ = events_;
+            }
+            schedule(1);
             return;
+        }
+        idle_ = 0;
+        ++done_;
+        // The next step is due at once: it runs inside any dialog this one opens.
+        schedule(0);
+
         const bool inPersonalize = isPersonalize(window);
         const int personalizeBefore = personalizeSteps_;
         if (inPersonalize)
@@ -223,6 +233,12 @@ private:
 
     void act(QWidget* window) {
         QWidget* focus = keyTarget(window);
+        // Space or Enter on the menu's exit would end the program: the run
+        // goes on, so the focus moves on instead.
+        if (focus->objectName() == QLatin1String("EndMort")) {
+            QTest::keyClick(focus, Qt::Key_Tab);
+            return;
+        }
         switch (pick_(10)) {
         case 0:
         case 1:
@@ -244,8 +260,8 @@ private:
             typeInto(window);
             break;
         default:
-            // Rarely the frame's close (the program's end from the menu).
-            if (pick_(40) == 0)
+            // Rarely the frame's close (not the menu's: the run goes on).
+            if (pick_(40) == 0 && window->objectName() != QLatin1String("MenuMain"))
                 window->close();
             else
                 QTest::keyClick(focus, Qt::Key_Return);
@@ -262,7 +278,9 @@ private:
     }
 
     void clickSomething(QWidget* window) {
-        const QList<QAbstractButton*> buttons = usable<QAbstractButton>(window);
+        QList<QAbstractButton*> buttons = usable<QAbstractButton>(window);
+        // The program's end is left to the window tests: the run goes on.
+        buttons.removeIf([](QAbstractButton* b) { return b->objectName() == "EndMort"; });
         if (buttons.isEmpty())
             return;
         QAbstractButton* button = buttons[pick_(int(buttons.size()))];
@@ -412,6 +430,7 @@ private:
     int escapes_ = 0;
     int guidesOpened_ = 0;
     int personalizeSteps_ = 0;
+    int idle_ = 0; ///< steps in a row that found no window
     bool trace_ = false;
     bool finishing_ = false;
     QPointer<QWidget> current_;
