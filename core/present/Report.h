@@ -50,6 +50,8 @@ public:
     void line(const ReportLine& line);
     /// Ends the page: the next line starts a new one.
     void pageBreak() { out_ += "\f\n"; }
+    /// The text written onto; between lines, the next line starts at its end.
+    std::string& text() { return out_; }
 
 private:
     void printAt(int column, const std::string& text);

@@ -35,6 +35,10 @@ public:
     /// A line holding `text` at `column`; an empty text makes an empty line.
     void at(int column, std::string text);
 
+    /// The text a text writer writes onto, at the start of a line; nullptr
+    /// when the pages are kept as a Report.
+    std::string* directText() { return text_ ? &text_->text() : nullptr; }
+
     int linesPerPage() const { return linesPerPage_; }
     /// The number of the page being written, from 1.
     int pageNumber() const { return pages_; }

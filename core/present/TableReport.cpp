@@ -67,20 +67,30 @@ const ReportWording LoanWording{
 class LineBuilder {
 public:
     LineBuilder() { line_.reserve(6); } // a table row's segments, allocated once
-    /// Empty again, keeping the room (and the texts' room) for the next line.
-    void clear() {
+    /// Empty again, keeping the room (and the texts' room) for the next
+    /// line. With `direct`, the line's texts go straight onto it, each after
+    /// the blanks up to its column, as the printer places texts that hold no
+    /// line break; the caller ends the line.
+    void clear(std::string* direct = nullptr) {
         line_.clear();
         end_ = 0;
+        direct_ = direct;
     }
     const ReportLine& line() const { return line_; }
-    LineBuilder& text(int column, std::string text) {
+    LineBuilder& text(int column, std::string_view text) {
         if (text.empty())
             return *this;
         column = std::max(column, 1);
         if (column <= end_)
             column = end_ + 2;
+        const int before = end_;
         end_ = column + CharacterCount(text) - 1;
-        line_.push_back({column, std::move(text)});
+        if (direct_) {
+            direct_->append(static_cast<std::size_t>(column - 1 - before), ' ');
+            direct_->append(text);
+        } else {
+            line_.push_back({column, std::string(text)});
+        }
         return *this;
     }
 
@@ -94,13 +104,13 @@ public:
         int start = FigureStartColumn(column, width, figure);
         if (end_ > 0)
             start = std::max(start, end_ + 2);
-        return text(start, std::string(figure));
+        return text(start, figure);
     }
 
     /// `text` right after what the line holds, with no separator.
     LineBuilder& append(std::string_view text) {
         if (line_.empty())
-            return this->text(1, std::string(text));
+            return this->text(1, text);
         line_.back().text += text;
         end_ += CharacterCount(text);
         return *this;
@@ -111,7 +121,15 @@ public:
 private:
     ReportLine line_;
     int end_ = 0; // last column holding text, 0 for none
+    std::string* direct_ = nullptr;
 };
+
+bool hasLineBreak(std::string_view text) {
+    for (char c : text)
+        if (c == '\r' || c == '\n')
+            return true;
+    return false;
+}
 
 class TableReportBuilder {
 public:
@@ -225,15 +243,25 @@ private:
     void tableRow(int r) {
         ++counter_;
         const GridLine& cells = shown_.rows[r - 1];
+        const std::string label = rowLabel(result_.schedule[r]);
+        // Written as text, a row without line breaks goes straight on.
+        std::string* direct = out_.directText();
+        if (direct && (hasLineBreak(label) ||
+                       std::any_of(cells.begin() + 1, cells.end(),
+                                   [](const std::string& cell) { return hasLineBreak(cell); })))
+            direct = nullptr;
         LineBuilder& line = rowLine_;
-        line.clear();
-        line.text(2, rowLabel(result_.schedule[r]));
+        line.clear(direct);
+        line.text(2, label);
         line.figure(wording_.interestColumn, wording_.interestWidth, cells[1]);
         line.figure(wording_.principalColumn, wording_.principalWidth, cells[2]);
         line.figure(36, 12, cells[3]);
         line.figure(50, 12, cells[4]);
         line.figure(65, 12, cells[5]);
-        out_.lineCopy(line.line());
+        if (direct)
+            *direct += '\n';
+        else
+            out_.lineCopy(line.line());
         if (counter_ % out_.linesPerPage() == 0) {
             pageNumberLine();
             out_.startPage(true);

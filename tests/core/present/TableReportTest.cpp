@@ -329,6 +329,27 @@ TEST(TableReport, LongDateLabelsKeepTheRowOnOneLine) {
                              "          73.78");
 }
 
+// A date text with accents or line breaks (a locale's pattern may quote
+// anything) is placed as the printer places it, in the written text too
+// (build() holds the text to the pages'): a break continues at the margin.
+TEST(TableReport, DateLabelsWithAccentsOrLineBreaksArePlacedAsPrinted) {
+    const std::pair<const char*, std::string> cases[] = {
+        {"d\u00e9c. 21", " d\u00e9c. 21" + std::string(7, ' ') + "843.75"},
+        {"12\n21", " 12\n21" + std::string(13, ' ') + "843.75"},
+        {"12\r\n21", " 12\n21" + std::string(13, ' ') + "843.75"},
+        {"12/21\r", " 12/21\n" + std::string(15, ' ') + "843.75"},
+    };
+    for (const auto& [label, printed] : cases) {
+        ScheduleInput in = mortgage();
+        in.showDates = true;
+        in.firstPayDate = *DayNumberOf({1996, 12, 21});
+        Calculated c(std::move(in), TermUnit::Years);
+        c.options.dateText = [label = std::string(label)](DayNumber) { return label; };
+        const std::string text = ReportText(c.build(58));
+        EXPECT_NE(text.find(printed), std::string::npos) << label;
+    }
+}
+
 // Texts after a figure that took their place move on too: the input line
 // with figures far wider than their fields stays one line, every text whole.
 TEST(TableReport, OverlongInputFiguresKeepTheInputLine) {
