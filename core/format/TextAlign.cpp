@@ -62,8 +62,12 @@ std::string RightAlignFigure(std::string_view figure, int width) {
 }
 
 int FigureStartColumn(int column, int width, std::string_view figure) {
+    return FigureStartColumn(column, width, CharacterCount(figure));
+}
+
+int FigureStartColumn(int column, int width, int characters) {
     const int rightEdge = column + std::max(width, 0) - 1;
-    return std::max(1, rightEdge - CharacterCount(figure) + 1);
+    return std::max(1, rightEdge - characters + 1);
 }
 
 } // namespace fernmoor

@@ -22,6 +22,8 @@ std::string RightAlignFigure(std::string_view figure, int width);
 /// `column` in `width` characters: its right edge stays at column + width - 1,
 /// so a longer figure starts earlier, but never before column 1.
 int FigureStartColumn(int column, int width, std::string_view figure);
+/// The same for a figure of `characters` characters, already counted.
+int FigureStartColumn(int column, int width, int characters);
 
 /// Number of UTF-8 code points in `text`.
 int CharacterCount(std::string_view text);

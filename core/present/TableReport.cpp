@@ -78,20 +78,7 @@ public:
     }
     const ReportLine& line() const { return line_; }
     LineBuilder& text(int column, std::string_view text) {
-        if (text.empty())
-            return *this;
-        column = std::max(column, 1);
-        if (column <= end_)
-            column = end_ + 2;
-        const int before = end_;
-        end_ = column + CharacterCount(text) - 1;
-        if (direct_) {
-            direct_->append(static_cast<std::size_t>(column - 1 - before), ' ');
-            direct_->append(text);
-        } else {
-            line_.push_back({column, std::string(text)});
-        }
-        return *this;
+        return place(column, text, CharacterCount(text));
     }
 
     /// `figure` right-aligned in the field of `width` characters at `column`.
@@ -101,10 +88,11 @@ public:
     LineBuilder& figure(int column, int width, std::string_view figure) {
         if (figure.empty())
             return *this; // a value the calculation did not reach
-        int start = FigureStartColumn(column, width, figure);
+        const int characters = CharacterCount(figure);
+        int start = FigureStartColumn(column, width, characters);
         if (end_ > 0)
             start = std::max(start, end_ + 2);
-        return text(start, figure);
+        return place(start, figure, characters);
     }
 
     /// `text` right after what the line holds, with no separator.
@@ -119,6 +107,24 @@ public:
     ReportLine take() { return std::move(line_); }
 
 private:
+    // `text`, of `characters` characters, at `column` or after what the line holds.
+    LineBuilder& place(int column, std::string_view text, int characters) {
+        if (text.empty())
+            return *this;
+        column = std::max(column, 1);
+        if (column <= end_)
+            column = end_ + 2;
+        const int before = end_;
+        end_ = column + characters - 1;
+        if (direct_) {
+            direct_->append(static_cast<std::size_t>(column - 1 - before), ' ');
+            direct_->append(text);
+        } else {
+            line_.push_back({column, std::string(text)});
+        }
+        return *this;
+    }
+
     ReportLine line_;
     int end_ = 0; // last column holding text, 0 for none
     std::string* direct_ = nullptr;
