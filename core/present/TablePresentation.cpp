@@ -1,5 +1,6 @@
 #include "present/TablePresentation.h"
 
+#include "format/FixedPlaces.h"
 #include "format/NumberFormat.h"
 #include "format/TextAlign.h"
 #include "present/ModelTexts.h"

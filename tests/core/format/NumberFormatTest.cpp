@@ -1,4 +1,5 @@
 #include "format/NumberFormat.h"
+#include "format/FixedPlaces.h"
 
 #include "format/TextAlign.h"
 
