@@ -269,7 +269,15 @@ std::string DatePatternWriter::text(DayNumber day) {
     } else {
         out = writeParts(out, 0, parts_.size(), day, dayOfMonth);
     }
-    return std::string(buffer, static_cast<std::size_t>(out - buffer));
+    // A short text is copied in one fixed-size move too, then cut: a copy
+    // of its own length would be a call to memcpy.
+    const auto length = static_cast<std::size_t>(out - buffer);
+    if (length < 16) {
+        std::string text(buffer, 15);
+        text.erase(length);
+        return text;
+    }
+    return std::string(buffer, length);
 }
 
 std::function<std::string(DayNumber)> ShortDateTextWriter() {

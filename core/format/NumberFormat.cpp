@@ -151,7 +151,8 @@ constexpr std::uint32_t PowerOfTen(int n) {
 // Returns the figure's end; anything else is left to the exact decimal path
 // (nullptr, nothing written).
 template <int Places>
-char* writeFixedPlaces(char* const begin, std::int64_t units, const DisplayPattern& p) {
+[[gnu::always_inline]] inline char* writeFixedPlaces(char* const begin, std::int64_t units,
+                                                     const DisplayPattern& p) {
     static_assert(Places >= 0 && Places <= 4);
     constexpr std::uint32_t Half = Places == 4 ? 0 : 5 * PowerOfTen(3 - Places);
     constexpr std::uint32_t Unit = PowerOfTen(4 - Places);
@@ -251,6 +252,16 @@ std::string FormatNumber(Money value, const DisplayPattern& pattern) {
         text.erase(static_cast<std::size_t>(end - text.data()));
     else
         text = exactMoneyText(value, pattern);
+    return text;
+}
+
+std::string FormatGroupedCents(Money value) {
+    static constexpr DisplayPattern Grouped{"#,###.00"};
+    std::string text(Blanks, ShortText);
+    if (char* end = writeFixedPlaces<2>(text.data(), value.units(), Grouped))
+        text.erase(static_cast<std::size_t>(end - text.data()));
+    else
+        text = exactMoneyText(value, Grouped);
     return text;
 }
 

@@ -52,6 +52,9 @@ public:
 /// digits prints nothing: 0 with "###.00" is ".00".
 std::string FormatNumber(double value, const DisplayPattern& pattern);
 std::string FormatNumber(Money value, const DisplayPattern& pattern);
+/// FormatNumber(value, "#,###.00"), the amounts of a table's cells,
+/// without reading a pattern.
+std::string FormatGroupedCents(Money value);
 std::string FormatNumber(double value, std::string_view pattern);
 std::string FormatNumber(Money value, std::string_view pattern);
 /// A whole number with a display pattern, as FormatNumber formats it.

@@ -42,6 +42,25 @@ inline constexpr int CourierNewPageLength = 58;
 /// line, and a CR LF (or lone CR or LF) inside a text starts a new line.
 std::string ReportText(const Report& report);
 
+/// Writes lines straight onto a text as ReportText lays them out, without
+/// keeping them as a Report first.
+class ReportTextWriter {
+public:
+    explicit ReportTextWriter(std::string& out) : out_(out) {}
+    void line(const ReportLine& line);
+    /// Ends the page: the next line starts a new one.
+    void pageBreak() { out_ += "\f\n"; }
+
+private:
+    void printAt(int column, const std::string& text);
+    void place(const std::string& text);
+    void endLine();
+
+    std::string& out_;
+    int lineCharacters_ = 0; // characters on the line so far, kept rather than counted again
+    int position_ = 1;       // column of the next character
+};
+
 /// The lines `lines` take on paper, placed as ReportText places them.
 int PrintedLineCount(const std::vector<ReportLine>& lines);
 

@@ -6,6 +6,7 @@
 
 #include "present/Report.h"
 
+#include <optional>
 #include <string>
 
 namespace fernmoor {
@@ -17,6 +18,8 @@ class ReportPageWriter {
 public:
     /// A page length below 1 counts as StandardFontPageLength.
     ReportPageWriter(Report& report, int linesPerPage);
+    /// The same pages written straight onto `text`, as ReportText writes them.
+    ReportPageWriter(std::string& text, int linesPerPage);
 
     /// The first page: the printer set-up's empty line, the heading at
     /// column 2 and an empty line.
@@ -25,18 +28,22 @@ public:
     /// empty line.
     void startPage(bool withPrinterSetup);
 
-    void line(ReportLine line) { report_.back().lines.push_back(std::move(line)); }
-    void empty() { line(ReportLine{}); }
+    void line(ReportLine line);
+    /// A line the caller keeps building on (a table row's room, reused).
+    void lineCopy(const ReportLine& line);
+    void empty();
     /// A line holding `text` at `column`; an empty text makes an empty line.
     void at(int column, std::string text);
 
     int linesPerPage() const { return linesPerPage_; }
     /// The number of the page being written, from 1.
-    int pageNumber() const { return static_cast<int>(report_.size()); }
+    int pageNumber() const { return pages_; }
 
 private:
-    Report& report_;
+    Report* report_ = nullptr;
+    std::optional<ReportTextWriter> text_; // instead of the report
     int linesPerPage_;
+    int pages_ = 0;
 };
 
 } // namespace fernmoor

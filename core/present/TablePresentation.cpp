@@ -38,11 +38,11 @@ struct LineTexts {
 
     operator GridLine() const {
         return {firstCell(),
-                FormatNumber(row.interest, AmountPattern),
-                FormatNumber(row.principal, AmountPattern),
-                FormatNumber(row.balance, AmountPattern),
-                FormatNumber(row.cumulativeInterest, AmountPattern),
-                FormatNumber(row.cumulativePrincipal, AmountPattern)};
+                FormatGroupedCents(row.interest),
+                FormatGroupedCents(row.principal),
+                FormatGroupedCents(row.balance),
+                FormatGroupedCents(row.cumulativeInterest),
+                FormatGroupedCents(row.cumulativePrincipal)};
     }
 };
 

@@ -67,6 +67,12 @@ const ReportWording LoanWording{
 class LineBuilder {
 public:
     LineBuilder() { line_.reserve(6); } // a table row's segments, allocated once
+    /// Empty again, keeping the room (and the texts' room) for the next line.
+    void clear() {
+        line_.clear();
+        end_ = 0;
+    }
+    const ReportLine& line() const { return line_; }
     LineBuilder& text(int column, std::string text) {
         if (text.empty())
             return *this;
@@ -109,10 +115,12 @@ private:
 
 class TableReportBuilder {
 public:
-    TableReportBuilder(const TableReportRequest& request, Report& report)
+    /// Into `report`, or a std::string written as ReportText writes it.
+    template <typename Target>
+    TableReportBuilder(const TableReportRequest& request, Target& target)
         : input_(request.input), result_(request.result), shown_(request.shown),
           options_(request.options), months_(options_.termUnit == TermUnit::Months),
-          wording_(months_ ? LoanWording : MortgageWording), out_(report, request.linesPerPage) {}
+          wording_(months_ ? LoanWording : MortgageWording), out_(target, request.linesPerPage) {}
 
     void build(const std::string& heading) {
         out_.startReport(heading);
@@ -203,9 +211,9 @@ private:
     }
 
     // The one place that reads schedule rows: the row label's numbers and date.
-    std::string rowLabel(const ScheduleRow& row) const {
+    std::string rowLabel(const ScheduleRow& row) {
         if (input_.showDates)
-            return options_.dateText ? options_.dateText(row.day) : IsoDateText(row.day);
+            return options_.dateText ? options_.dateText(row.day) : isoDates_.text(row.day);
         const std::string number = FormatNumber(static_cast<double>(row.number), "####");
         if (input_.tableKind == TableKind::Yearly)
             return RightAlignFigure(number, 5);
@@ -217,14 +225,15 @@ private:
     void tableRow(int r) {
         ++counter_;
         const GridLine& cells = shown_.rows[r - 1];
-        LineBuilder line;
+        LineBuilder& line = rowLine_;
+        line.clear();
         line.text(2, rowLabel(result_.schedule[r]));
         line.figure(wording_.interestColumn, wording_.interestWidth, cells[1]);
         line.figure(wording_.principalColumn, wording_.principalWidth, cells[2]);
         line.figure(36, 12, cells[3]);
         line.figure(50, 12, cells[4]);
         line.figure(65, 12, cells[5]);
-        out_.line(line.take());
+        out_.lineCopy(line.line());
         if (counter_ % out_.linesPerPage() == 0) {
             pageNumberLine();
             out_.startPage(true);
@@ -286,19 +295,38 @@ private:
     const bool months_;
     const ReportWording& wording_;
     ReportPageWriter out_;
+    LineBuilder rowLine_; // every table row is built in it
+    IsoDateWriter isoDates_;
     int counter_ = 0;
 };
 
 } // namespace
 
+namespace {
+
+bool hasReport(const TableReportRequest& request) {
+    const ScheduleResult& result = request.result;
+    return result.reached(CalculationStage::TableReady) && result.gridRows >= 1 &&
+           request.shown.hasTable;
+}
+
+} // namespace
+
 Report BuildTableReport(const TableReportRequest& request) {
     Report report;
-    const ScheduleResult& result = request.result;
-    if (!result.reached(CalculationStage::TableReady) || result.gridRows < 1 ||
-        !request.shown.hasTable)
-        return report;
-    TableReportBuilder(request, report).build(request.heading);
+    if (hasReport(request))
+        TableReportBuilder(request, report).build(request.heading);
     return report;
+}
+
+std::string TableReportText(const TableReportRequest& request) {
+    std::string text;
+    if (!hasReport(request))
+        return text;
+    // About a printed line's width for each row and the page lines around them.
+    text.reserve((request.shown.rows.size() * 8 / 7 + 64) * 80);
+    TableReportBuilder(request, text).build(request.heading);
+    return text;
 }
 
 } // namespace fernmoor

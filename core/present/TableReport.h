@@ -29,5 +29,8 @@ struct TableReportRequest {
 /// calculated). A table that was calculated is printed even when its row
 /// count rounds to 0 (a yearly table of a loan shorter than half a year).
 Report BuildTableReport(const TableReportRequest& request);
+/// The same report as plain text, as ReportText(BuildTableReport(request))
+/// writes it, built straight into the text; empty when there is nothing to print.
+std::string TableReportText(const TableReportRequest& request);
 
 } // namespace fernmoor

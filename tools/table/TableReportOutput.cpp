@@ -9,11 +9,11 @@ ToolResult WriteTableReport(const TableRequest& request, const ScheduleResult& r
     const PresentationOptions& options = request.presentation;
     const TablePresentation shown = PresentSchedule(result, input, options);
     // The dates are ISO dates, as in the other formats.
-    const Report pages = BuildTableReport(
+    std::string text = TableReportText(
         {input, result, shown, options, request.report.heading, request.report.linesPerPage});
-    if (pages.empty())
+    if (text.empty())
         return {1, {}, std::string(NoDataToPrintMessage) + "\n"};
-    return {result.succeeded() ? 0 : 1, ReportText(pages), {}};
+    return {result.succeeded() ? 0 : 1, std::move(text), {}};
 }
 
 } // namespace fernmoor

@@ -6,6 +6,7 @@
 #include "present/ListEntries.h"
 
 #include <array>
+#include <vector>
 
 namespace fernmoor {
 
@@ -54,34 +55,41 @@ void AppendTableText(std::string& out, const TableRequest& request, const Schedu
     if (!result.succeeded())
         return;
     // Column widths fit the widest cell; figures align right.
+    // The rows' characters are counted once, when the widths are found.
+    using Counts = std::array<int, 6>;
     std::array<int, 6> width{};
     auto widen = [&](const GridLine& line) {
-        for (std::size_t i = 0; i < 6; ++i)
-            width[i] = std::max(width[i], CharacterCount(line[i]));
+        Counts counts;
+        for (std::size_t i = 0; i < 6; ++i) {
+            counts[i] = CharacterCount(line[i]);
+            width[i] = std::max(width[i], counts[i]);
+        }
+        return counts;
     };
     const GridLine header{shown.firstColumnHeader, FigureHeaders[0], FigureHeaders[1],
                           FigureHeaders[2],        FigureHeaders[3], FigureHeaders[4]};
-    widen(header);
+    const Counts headerCounts = widen(header);
+    std::vector<Counts> rowCounts;
+    rowCounts.reserve(shown.rows.size());
     for (const GridLine& row : shown.rows)
-        widen(row);
-    widen(shown.totalRow.cells);
-    auto line = [&](const GridLine& cells) {
+        rowCounts.push_back(widen(row));
+    const Counts totalCounts = widen(shown.totalRow.cells);
+    auto line = [&](const GridLine& cells, const Counts& counts) {
         out += cells[0];
-        out.append(static_cast<std::size_t>(width[0] - CharacterCount(cells[0])), ' ');
+        out.append(static_cast<std::size_t>(width[0] - counts[0]), ' ');
         for (std::size_t i = 1; i < 6; ++i) {
             out += "  ";
-            const int blanks = width[i] - CharacterCount(cells[i]);
-            out.append(static_cast<std::size_t>(std::max(blanks, 0)), ' ');
+            out.append(static_cast<std::size_t>(width[i] - counts[i]), ' ');
             out += cells[i];
         }
         out += '\n';
     };
     out += '\n';
-    line(header);
-    for (const GridLine& row : shown.rows)
-        line(row);
+    line(header, headerCounts);
+    for (std::size_t r = 0; r < shown.rows.size(); ++r)
+        line(shown.rows[r], rowCounts[r]);
     out += '\n';
-    line(shown.totalRow.cells);
+    line(shown.totalRow.cells, totalCounts);
     if (!shown.extraReportLines.empty()) {
         out += '\n';
         for (const std::string& listed : shown.extraReportLines) {

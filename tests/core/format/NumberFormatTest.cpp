@@ -124,6 +124,13 @@ TEST(NumberFormat, EveryPathAgreesWithTheExactDecimal) {
             for (std::int64_t sign : {1, -1})
                 units.push_back(sign * (whole * Money::Scale + offset));
 
+    const DisplayPattern grouped("#,###.00");
+    for (std::int64_t n : units) {
+        const Money money = Money::fromUnits(n);
+        EXPECT_EQ(FormatGroupedCents(money), FormatDecimalText(money.toExactString(), grouped))
+            << money.toExactString();
+    }
+
     const std::string prefix = "x";
     for (const char* text : patterns) {
         const DisplayPattern pattern(text);
@@ -139,6 +146,30 @@ TEST(NumberFormat, EveryPathAgreesWithTheExactDecimal) {
                 AppendInteger(line, n, pattern, width);
                 EXPECT_EQ(line, prefix + RightAlignFigure(whole, width)) << n << " with " << text;
             }
+        }
+    }
+}
+
+// The same over many random amounts, from cents to the largest money
+// holds: a fault in one digit group or one rounding would show on some.
+TEST(NumberFormat, RandomAmountsAgreeWithTheExactDecimal) {
+    const char* patterns[] = {"####,,###.00", "###.00", "0.00", "#.0", "#,###", "0.0000", "0.000"};
+    std::mt19937_64 random(20261225);
+    std::uniform_int_distribution<int> digits(1, 18);
+    const DisplayPattern grouped("#,###.00");
+    for (int i = 0; i < 20000; ++i) {
+        // Magnitudes spread evenly over the digit counts, both signs.
+        const std::int64_t bound = static_cast<std::int64_t>(std::pow(10.0, digits(random)));
+        std::int64_t n = static_cast<std::int64_t>(random() % static_cast<std::uint64_t>(bound));
+        if (random() % 2 != 0)
+            n = -n;
+        const Money money = Money::fromUnits(n);
+        const std::string exact = money.toExactString();
+        EXPECT_EQ(FormatGroupedCents(money), FormatDecimalText(exact, grouped)) << exact;
+        for (const char* text : patterns) {
+            const DisplayPattern pattern(text);
+            EXPECT_EQ(FormatNumber(money, pattern), FormatDecimalText(exact, pattern))
+                << exact << " with " << text;
         }
     }
 }

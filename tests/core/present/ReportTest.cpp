@@ -45,6 +45,26 @@ INSTANTIATE_TEST_SUITE_P(
         PlacementCase{"ColumnBelowOne", {{0, "a"}}, "a\n"}),
     [](const auto& info) { return info.param.name; });
 
+// Long texts are read several bytes at a time: a line break and the
+// characters before it must be found wherever they fall in that reading.
+TEST(ReportText, FindsBreaksAndCountsCharactersAtEveryPlaceInALongText) {
+    for (const std::string letter : {"a", "\xc3\xa9"}) { // one byte, or two (é)
+        for (const std::string lineBreak : {"\n", "\r\n", "\r"}) {
+            for (int before = 0; before <= 20; ++before) {
+                std::string first;
+                for (int i = 0; i < before; ++i)
+                    first += letter;
+                const std::string second = first + "b";
+                const ReportLine line{{3, first + lineBreak + second}, {30, "x"}};
+                const std::string expected = (before > 0 ? "  " + first : std::string()) + "\n" +
+                                             second + std::string(29 - (before + 1), ' ') + "x\n";
+                EXPECT_EQ(ReportText({{false, {line}}}), expected)
+                    << before << " of " << letter << " before " << int(lineBreak[0]);
+            }
+        }
+    }
+}
+
 TEST(ReportText, EmptyReportIsEmptyText) {
     EXPECT_EQ(ReportText({}), "");
 }

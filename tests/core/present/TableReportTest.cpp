@@ -77,8 +77,13 @@ struct Calculated {
     }
     Calculated(const Calculated&) = delete;
 
+    // Every report built here is also written straight as text, which must
+    // be the text of its pages.
     Report build(int linesPerPage) const {
-        return BuildTableReport({input, result, shown, options, heading, linesPerPage});
+        const TableReportRequest request{input, result, shown, options, heading, linesPerPage};
+        Report report = BuildTableReport(request);
+        EXPECT_EQ(TableReportText(request), ReportText(report));
+        return report;
     }
 };
 
