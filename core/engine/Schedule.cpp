@@ -300,7 +300,7 @@ void Calculation::correctFinalPayment(int lastRow) {
 
 // Replaces the per-payment rows by one row per year; returns the year count.
 int Calculation::foldIntoYears(int lastRow) {
-    const int years = toInt16(static_cast<double>(out_.termInYears) + 0.49);
+    int years = toInt16(static_cast<double>(out_.termInYears) + 0.49);
     const int periodsPerYear = out_.periodsPerYear;
     auto& totals = out_.yearTotals;
     bool paidOff = false;
@@ -320,6 +320,11 @@ int Calculation::foldIntoYears(int lastRow) {
                 break;
             }
         }
+        // A balance that shows 0 before the last payment recorded (a last
+        // payment of less than a ten-thousandth) ends the table in this year:
+        // the years after it would be empty rows, their running totals 0.
+        if (paidOff)
+            years = y;
     }
     for (int y = 1; y <= years; ++y) {
         if (y > MaxYearRow)

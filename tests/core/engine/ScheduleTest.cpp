@@ -161,6 +161,34 @@ TEST(Schedule, YearlyTableCountsAStartedYearAsAWholeYear) {
     EXPECT_EQ(yearly.yearTotals[25].number, 25);
 }
 
+// A loan so small that its balance shows 0 a payment before the last one
+// recorded (a last payment below a ten-thousandth): the yearly table ends in
+// the year the balance reached 0, with no empty year after it whose running
+// totals would read 0.
+TEST(Schedule, YearlyTableEndsInTheYearTheBalanceShowsZero) {
+    ScheduleInput in = mortgage(Frequency::SemiMonthly);
+    in.principal = Money::fromUnits(2707);
+    in.ratePercent = Money::fromUnits(2707);
+    in.compounding = Compounding::SemiAnnual;
+    in.tableKind = TableKind::Yearly;
+    in.showDates = true;
+    in.firstPayDate = 250780;
+    // More than is left: not applied, but they are how the fuzzer met it.
+    in.extraPayments.setAmount(20, Money::fromUnits(704368386295));
+    in.extraPayments.setAmount(22, Money::fromUnits(84349789091));
+    const ScheduleResult r = CalculateSchedule(in);
+    ASSERT_TRUE(r.succeeded());
+    ASSERT_EQ(r.paymentsRecorded, 601); // 25 years and one payment
+    ASSERT_EQ(r.gridRows, 25);
+    Money principal;
+    for (int y = 1; y <= r.gridRows; ++y)
+        principal += r.schedule[y].principal;
+    const ScheduleRow& last = r.schedule[r.gridRows];
+    EXPECT_EQ(last.balance, Money{});
+    EXPECT_NEAR(last.cumulativePrincipal.toDouble(), in.principal.toDouble(), 0.001);
+    EXPECT_NEAR(principal.toDouble(), in.principal.toDouble(), 0.01);
+}
+
 DayNumber day(int y, int m, int d) {
     return *DayNumberOf({y, m, d});
 }
