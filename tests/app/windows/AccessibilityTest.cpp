@@ -100,6 +100,16 @@ private slots:
             {"NamInput", "InFName", "Type in one line header information"},
             {"PrePay", "InYear", "Year Number"},
             {"PrePay", "InPayment", "Amount of Payment"},
+            // Caption panels and other labels read without the blanks that
+            // place them, like the names they give.
+            {"CdnMort", "Label1", "Principal amount of mortgage"}, // set after the build
+            {"CdnMort", "Label2", "Annual interest rate (%)"},
+            {"CdnMort", "Label9", "No. of payments each year"},
+            {"CdnMort", "Label12", "Show Payments"},
+            {"CdnMort", "Ptr3", "To Printer"},
+            {"Loans", "Label3", "Payback period of the loan in months"},
+            {"MortComp", "Label8", "* Additional Payments Applied"},
+            {"MortComp", "Label10", "Days in year"},
         };
         for (const auto& [window, control, name] : cases)
             QTest::addRow("%s %s", window, control) << window << control << name;
@@ -116,37 +126,6 @@ private slots:
         QCOMPARE(nameOf(c), name);
         if (auto* list = qobject_cast<QComboBox*>(c); list && list->isEditable())
             QCOMPARE(nameOf(list->lineEdit()), name);
-    }
-
-    // Caption panels and other labels read their text without the blanks
-    // that place it; a panel reads like the names it gives.
-    void captionsReadWithoutTheirPadding_data() {
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<QString>("control");
-        QTest::addColumn<QString>("name");
-        const std::tuple<const char*, const char*, const char*> cases[] = {
-            {"CdnMort", "Label1", "Principal amount of mortgage"}, // set after the build
-            {"CdnMort", "Label2", "Annual interest rate (%)"},
-            {"CdnMort", "Label9", "No. of payments each year"},
-            {"CdnMort", "Label12", "Show Payments"},
-            {"CdnMort", "Ptr3", "To Printer"},
-            {"Loans", "Label3", "Payback period of the loan in months"},
-            {"MortComp", "Label8", "* Additional Payments Applied"},
-            {"MortComp", "Label10", "Days in year"},
-        };
-        for (const auto& [window, control, name] : cases)
-            QTest::addRow("%s %s", window, control) << window << control << name;
-    }
-
-    void captionsReadWithoutTheirPadding() {
-        QFETCH(QString, window);
-        QFETCH(QString, control);
-        QFETCH(QString, name);
-        TestState fixture;
-        std::unique_ptr<QWidget> w = makeWindow(window, fixture);
-        QWidget* c = w->findChild<QWidget*>(control);
-        QVERIFY(c);
-        QCOMPARE(nameOf(c), name);
     }
 
     // Nothing a reader hears in any window starts, ends or pauses with blanks.
