@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <random>
 #include <spawn.h>
@@ -54,9 +56,19 @@ TEST(SaveKill, ThousandKillsNeverTearTheFile) {
     const QByteArray folder = dir.path().toLocal8Bit();
     char program[] = FERNMOOR_SAVE_LOOP;
     char* argv[] = {program, const_cast<char*>(folder.constData()), nullptr};
+    // The kill falls before the first save, into one of the saves or between
+    // two. The window spans several saves however long a save takes here, so
+    // a slow disk still has kills land inside and after them.
+    const auto start = std::chrono::steady_clock::now();
+    constexpr int TimedSaves = 20;
+    for (int n = 0; n < TimedSaves; ++n)
+        ASSERT_TRUE(WriteSettings(state).saved);
+    const auto perSave = std::chrono::duration_cast<std::chrono::microseconds>(
+                             std::chrono::steady_clock::now() - start) /
+                         TimedSaves;
     std::mt19937 random(20261225);
-    // The kill falls before the first save, into one of the saves or between two.
-    std::uniform_int_distribution<int> delay(0, 2000);
+    std::uniform_int_distribution<int> delay(0,
+                                             std::max(2000, static_cast<int>(6 * perSave.count())));
     int leftBehind = 0;
     int changed = 0;
     constexpr int Kills = 1000;
